@@ -1,0 +1,27 @@
+# Common compile settings for every target of the project.
+add_library(lc_settings INTERFACE)
+target_compile_options(lc_settings INTERFACE -Wall -Wextra -Wpedantic)
+if(LC_WERROR)
+  target_compile_options(lc_settings INTERFACE -Werror)
+endif()
+if(LC_SANITIZE)
+  target_compile_options(lc_settings INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  target_link_options(lc_settings INTERFACE -fsanitize=address,undefined)
+endif()
+
+# lc_library(name SOURCES ... DEPS ...): one library target per source folder.
+function(lc_library name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_library(${name} STATIC ${ARG_SOURCES})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  target_link_libraries(${name} PUBLIC lc_settings ${ARG_DEPS})
+endfunction()
+
+# lc_test(name SOURCES ... DEPS ...): one GoogleTest executable per source folder, run by CTest.
+function(lc_test name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE lc_settings ${ARG_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "LC_ASSETS=${PROJECT_SOURCE_DIR}/assets")
+endfunction()

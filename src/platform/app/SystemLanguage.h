@@ -1,0 +1,68 @@
+#pragma once
+// The languages the game can be told the device uses. Values are fixed: they are stored and sent over the wire.
+#include <string>
+#include <string_view>
+
+namespace Platform {
+
+enum class SystemLanguage {
+    Afrikaans = 0,
+    Arabic = 1,
+    Basque = 2,
+    Belarusian = 3,
+    Bulgarian = 4,
+    Catalan = 5,
+    Chinese = 6,
+    Czech = 7,
+    Danish = 8,
+    Dutch = 9,
+    English = 10,
+    Estonian = 11,
+    Faroese = 12,
+    Finnish = 13,
+    French = 14,
+    German = 15,
+    Greek = 16,
+    Hebrew = 17,
+    Hungarian = 18,
+    Icelandic = 19,
+    Indonesian = 20,
+    Italian = 21,
+    Japanese = 22,
+    Korean = 23,
+    Latvian = 24,
+    Lithuanian = 25,
+    Norwegian = 26,
+    Polish = 27,
+    Portuguese = 28,
+    Romanian = 29,
+    Russian = 30,
+    SerboCroatian = 31,
+    Slovak = 32,
+    Slovenian = 33,
+    Spanish = 34,
+    Swedish = 35,
+    Thai = 36,
+    Turkish = 37,
+    Ukrainian = 38,
+    Vietnamese = 39,
+    ChineseSimplified = 40,
+    ChineseTraditional = 41,
+    Unknown = 42,
+};
+
+// The enumerator's name ("French", "SerboCroatian"); "Unknown" for values outside the list.
+std::string_view SystemLanguageName(SystemLanguage language);
+// The inverse, ignoring ASCII case; Unknown when nothing matches.
+SystemLanguage SystemLanguageFromName(std::string_view name);
+
+struct LocaleInfo {
+    SystemLanguage language = SystemLanguage::English;
+    std::string country = "US";
+};
+
+// Reads a POSIX locale such as "fr_FR.UTF-8" or "sr_RS@latin". A language we do not know, "C" and
+// the empty string fall back to English; a missing or odd region falls back to "US".
+LocaleInfo ParseLocale(std::string_view locale);
+
+}  // namespace Platform

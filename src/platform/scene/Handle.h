@@ -1,0 +1,69 @@
+#pragma once
+// Weak, generation-checked handles. Every scene object and component owns a slot in one table;
+// a Ref remembers (slot, generation) and reads empty once the target has been destroyed.
+#include <cstdint>
+#include <vector>
+
+namespace Platform {
+
+class Trackable;
+
+class HandleTable {
+public:
+    static uint32_t Acquire(Trackable* target);
+    static void Release(uint32_t index);
+    static Trackable* Resolve(uint32_t index, uint32_t generation) {
+        return index < Gens().size() && Gens()[index] == generation ? Ptrs()[index] : nullptr;
+    }
+    static uint32_t Generation(uint32_t index) { return Gens()[index]; }
+
+private:
+    // Parallel arrays keep a slot at 12 bytes; slot 0 is never handed out.
+    static std::vector<Trackable*>& Ptrs();
+    static std::vector<uint32_t>& Gens();
+    static uint32_t& FreeHead();
+};
+
+class Trackable {
+public:
+    Trackable(const Trackable&) = delete;
+    Trackable& operator=(const Trackable&) = delete;
+    uint32_t Slot() const { return _slot; }
+    uint32_t Generation() const { return HandleTable::Generation(_slot); }
+
+protected:
+    Trackable() : _slot(HandleTable::Acquire(this)) {}
+    ~Trackable() { HandleTable::Release(_slot); }
+
+private:
+    uint32_t _slot;
+};
+
+template <class T>
+class Ref {
+public:
+    Ref() = default;
+    Ref(T* target) {  // NOLINT: implicit from a pointer on purpose
+        if (target) {
+            _slot = target->Slot();
+            _gen = target->Generation();
+        }
+    }
+    Ref(T& target) : Ref(&target) {}  // NOLINT
+    template <class U>
+    Ref(const Ref<U>& other) : Ref(other.Get()) {}  // NOLINT: upcast
+
+    T* Get() const { return static_cast<T*>(HandleTable::Resolve(_slot, _gen)); }
+    T* operator->() const { return Get(); }
+    T& operator*() const { return *Get(); }
+    explicit operator bool() const { return Get() != nullptr; }
+    bool operator==(const Ref& o) const { return _slot == o._slot && _gen == o._gen; }
+    bool IsSet() const { return _slot != 0; }
+    void Reset() { _slot = 0; _gen = 0; }
+
+private:
+    uint32_t _slot = 0;
+    uint32_t _gen = 0;
+};
+
+}  // namespace Platform

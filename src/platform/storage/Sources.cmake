@@ -1,0 +1,5 @@
+# sources of platform/storage
+list(APPEND PLATFORM_SOURCES ${CMAKE_CURRENT_LIST_DIR}/Files.cpp)
+list(APPEND PLATFORM_SOURCES ${CMAKE_CURRENT_LIST_DIR}/DataDirectory.cpp)
+list(APPEND PLATFORM_SOURCES ${CMAKE_CURRENT_LIST_DIR}/PreferencesFormat.cpp)
+list(APPEND PLATFORM_SOURCES ${CMAKE_CURRENT_LIST_DIR}/Preferences.cpp)
