@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/input/Input.h"
 #include "platform/log/Log.h"
 #include "platform/scene/ExceptionReport.h"
 
@@ -53,6 +54,9 @@ void Engine::Step() {
     _time.frameDelta = static_cast<float>(std::min<double>(real, _time.maximumDelta)) * _time.scale;
     _time.time += _time.frameDelta;
 
+    _inputEvents.clear();
+    if (_input) _input->Poll(static_cast<int>(_time.frameCount), _inputEvents);
+    Input::State().BeginFrame(_inputEvents);
     for (EngineServer* s : _servers) s->OnInput();
     RunFixedSteps();
     RunFirstFrames();

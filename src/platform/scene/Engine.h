@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/input/InputSource.h"
 #include "platform/routine/RoutineScheduler.h"
 #include "platform/scene/EngineServer.h"
 #include "platform/scene/FrameList.h"
@@ -41,6 +42,8 @@ public:
     Clock& GetClock() { return *_clock; }
     TimeState& TimeData() { return _time; }
     RoutineScheduler& Routines() { return _routines; }
+    // The source of raw input events (a window driver, a script, a replay); none means no input.
+    void SetInputSource(InputSource* source) { _input = source; }
     void AddServer(EngineServer& server);
     void RemoveServer(EngineServer& server);
 
@@ -120,6 +123,8 @@ private:
     bool _inFrame = false;
     RoutineScheduler _routines;
     std::vector<EngineServer*> _servers;
+    InputSource* _input = nullptr;
+    std::vector<InputEvent> _inputEvents;
 
     struct SceneDefinition {
         int index;

@@ -128,5 +128,6 @@ TEST(ScriptedInput, RecorderKeepsWhatItsSourceDeliveredPerFrame) {
 
     InputRecorder manual;
     manual.Record(7, {InputEvent::Wheel(-1), InputEvent::KeyDown(Key::A)});
-    EXPECT_EQ(manual.Events(), (std::vector<TimedInputEvent>{{7, InputEvent::Wheel(-1)}, {7, InputEvent::KeyDown(Key::A)}}));
+    const std::vector<TimedInputEvent> manualExpected{{7, InputEvent::Wheel(-1)}, {7, InputEvent::KeyDown(Key::A)}};
+    EXPECT_EQ(manual.Events(), manualExpected);
 }

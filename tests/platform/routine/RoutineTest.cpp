@@ -173,5 +173,20 @@ TEST_F(Routines, WaitUntilChecksFromTheNextFrame) {
     EXPECT_EQ(passed, 1);
 }
 
+// Some compilers destroy a capturing lambda temporary of a co_await expression twice; the
+// sanitizers catch it here.
+TEST_F(Routines, WaitUntilOwnsACapturingPredicate) {
+    auto shared = std::make_shared<int>(0);
+    auto r = [](std::shared_ptr<int> s) -> Routine {
+        co_await WaitUntil([s] { return *s > 0; });
+        *s = 10;
+    };
+    host.StartRoutine(r(shared));
+    engine.Step();
+    *shared = 1;
+    engine.Step();
+    EXPECT_EQ(*shared, 10);
+}
+
 }  // namespace
 }  // namespace Platform::Testing

@@ -1,0 +1,30 @@
+#pragma once
+// The command line of lawncrew. Every value is checked; a bad one is a one-line error.
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace LawnCrew {
+
+struct AppOptions {
+    bool help = false;
+    bool headless = false;
+    int frames = -1;            // -1: until the game ends (headless: a default run length)
+    std::optional<unsigned long long> seed;
+    std::string dataDir;
+    bool reportJson = false;
+    int width = 1080;
+    int height = 1920;
+    std::string recordFile;
+    std::string replayFile;
+};
+
+struct ParseResult {
+    AppOptions options;
+    std::string error;  // empty when the command line is good
+};
+
+ParseResult ParseCommandLine(const std::vector<std::string>& args);
+std::string HelpText();
+
+}  // namespace LawnCrew
