@@ -1,5 +1,6 @@
 #include "platform/support/EngineFixture.h"
 
+#include "platform/routine/HostLauncher.h"
 #include "platform/routine/Routine.h"
 
 namespace Platform::Testing {
@@ -171,6 +172,20 @@ TEST_F(Routines, WaitUntilChecksFromTheNextFrame) {
     EXPECT_EQ(passed, 0);
     engine.Step();
     EXPECT_EQ(passed, 1);
+}
+
+TEST_F(Routines, LauncherStartsOnItsHostAndRefusesOnceTheHostIsGone) {
+    int n = 0;
+    HostLauncher launcher(host);
+    RoutineHandle h = launcher.StartCoroutineTask(CountFrames(n));
+    engine.Step();
+    launcher.StopCoroutineTask(h);
+    engine.Step();
+    EXPECT_EQ(n, 1);
+    Destroy(object);
+    engine.Step();
+    EXPECT_FALSE(launcher.StartCoroutineTask(CountFrames(n)));
+    EXPECT_TRUE(log->Contains("its host is destroyed", LogSeverity::Error));
 }
 
 // Some compilers destroy a capturing lambda temporary of a co_await expression twice; the
