@@ -30,6 +30,8 @@ Engine::~Engine() {
     UnloadScene(*_kept);
     DestroyQueued();
     _scenes.clear();
+    while (!_services.empty()) _services.pop_back();  // newest first
+    _servers.clear();
     CurrentEngine() = _previous;
     Time::Bind(_previous ? &_previous->_time : nullptr);
 }

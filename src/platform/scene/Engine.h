@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <typeindex>
 #include <vector>
 
 #include "platform/input/InputSource.h"
@@ -20,6 +21,13 @@
 namespace Platform {
 
 using SceneBuilder = std::function<void(Scene&)>;
+
+// An engine-wide service (audio, physics…) created on first use and destroyed with the engine,
+// after every scene has been torn down.
+class EngineService {
+public:
+    virtual ~EngineService() = default;
+};
 
 class Engine {
 public:
@@ -46,6 +54,17 @@ public:
     void SetInputSource(InputSource* source) { _input = source; }
     void AddServer(EngineServer& server);
     void RemoveServer(EngineServer& server);
+
+    // The engine's one instance of a service type; T is constructed from the engine.
+    template <class T>
+    T& Service() {
+        for (auto& [type, service] : _services)
+            if (type == std::type_index(typeid(T))) return static_cast<T&>(*service);
+        auto owned = std::make_unique<T>(*this);
+        T& ref = *owned;
+        _services.emplace_back(std::type_index(typeid(T)), std::move(owned));
+        return ref;
+    }
 
     // Scenes.
     void RegisterScene(int index, std::string name, SceneBuilder builder);
@@ -150,6 +169,7 @@ private:
     std::vector<DelayedDestroy> _delayed;
     size_t _objectCount = 0;
     Engine* _previous = nullptr;
+    std::vector<std::pair<std::type_index, std::unique_ptr<EngineService>>> _services;
 };
 
 }  // namespace Platform

@@ -1,0 +1,12 @@
+#pragma once
+// The ears of the scene: without an active listener, sources play silently.
+#include "platform/scene/Component.h"
+
+namespace Platform {
+
+class AudioListener : public Component {
+public:
+    static float volume;  // master volume of the application, 0..1
+};
+
+}  // namespace Platform
