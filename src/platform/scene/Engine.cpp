@@ -245,19 +245,14 @@ void Engine::RefreshHierarchy(SceneObject& root) {
     for (Component* c : changed) UpdateActivation(*c);
 }
 
-SceneObject& Engine::Instantiate(const Template& t, Transform* parent) {
-    size_t mark = BeginBatch();
-    SceneObject& root = CreateObject(t.Name(), parent);
-    try {
-        t.Build(root);
-    } catch (...) {
-        ReportException(std::current_exception(), ("building template " + t.Name()).c_str(), nullptr);
-    }
-    EndBatch(mark);
-    return root;
-}
+SceneObject& Engine::Instantiate(const Template& t, Transform* parent) { return Build(t, parent, nullptr); }
 
 SceneObject& Engine::Instantiate(const Template& t, Vec3 position, Quat rotation, Transform* parent) {
+    std::pair<Vec3, Quat> pose{position, rotation};
+    return Build(t, parent, &pose);
+}
+
+SceneObject& Engine::Build(const Template& t, Transform* parent, const std::pair<Vec3, Quat>* pose) {
     size_t mark = BeginBatch();
     SceneObject& root = CreateObject(t.Name(), parent);
     try {
@@ -265,7 +260,7 @@ SceneObject& Engine::Instantiate(const Template& t, Vec3 position, Quat rotation
     } catch (...) {
         ReportException(std::current_exception(), ("building template " + t.Name()).c_str(), nullptr);
     }
-    root._tf.SetPositionAndRotation(position, rotation);
+    if (pose) root._tf.SetPositionAndRotation(pose->first, pose->second);
     EndBatch(mark);
     return root;
 }

@@ -114,6 +114,7 @@ private:
 
     std::vector<Scene*> AllScenes() const;
     Scene& TargetScene();
+    SceneObject& Build(const Template& t, Transform* parent, const std::pair<Vec3, Quat>* pose);
     size_t BeginBatch();
     void EndBatch(size_t mark);
     void OnComponentAttached(Component& c);

@@ -11,7 +11,35 @@ void Transform::MarkDirty() {
     // Invariant: a dirty transform has only dirty descendants, so the walk stops early.
     if (_dirty) return;
     _dirty = true;
+    if (_watchers) NotifyWatchers();
     for (Transform* c : _children) c->MarkDirty();
+}
+
+namespace {
+constexpr int kMaxChangeHooks = 8;
+Transform::ChangeHook g_changeHooks[kMaxChangeHooks] = {};
+}  // namespace
+
+int Transform::AddChangeHook(ChangeHook hook) {
+    for (int i = 0; i < kMaxChangeHooks; ++i) {
+        if (g_changeHooks[i] == hook) return i;
+        if (!g_changeHooks[i]) {
+            g_changeHooks[i] = hook;
+            return i;
+        }
+    }
+    return -1;
+}
+
+void Transform::Watch(int hookId, bool on) {
+    if (hookId < 0 || hookId >= kMaxChangeHooks) return;
+    const auto bit = static_cast<uint8_t>(1u << hookId);
+    _watchers = on ? static_cast<uint8_t>(_watchers | bit) : static_cast<uint8_t>(_watchers & ~bit);
+}
+
+void Transform::NotifyWatchers() {
+    for (int i = 0; i < kMaxChangeHooks; ++i)
+        if ((_watchers >> i) & 1u) g_changeHooks[i](*this);
 }
 
 void Transform::Refresh() const {

@@ -1,6 +1,7 @@
 #pragma once
 // Position, rotation and scale of a scene object, relative to its parent, with ordered children.
 // World values are cached and recomputed lazily after a change anywhere above.
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -69,10 +70,18 @@ public:
     // "Root/Child/Grandchild".
     std::string Path() const;
 
+    // Servers that mirror world poses (physics) learn of changes without polling: a transform
+    // watched by a hook calls it each time its world pose goes from clean to dirty. A watcher reads
+    // the pose after each call (which cleans it), so no change goes unreported.
+    using ChangeHook = void (*)(Transform&);
+    static int AddChangeHook(ChangeHook hook);  // the hook's id, or -1 when all slots are taken
+    void Watch(int hookId, bool on);
+
 private:
     friend class SceneObject;
     friend class Engine;
     void MarkDirty();
+    void NotifyWatchers();
     void Refresh() const;
     void Detach();
 
@@ -85,6 +94,7 @@ private:
     mutable Vec3 _worldPos{};
     mutable Quat _worldRot{};
     mutable bool _dirty = false;
+    uint8_t _watchers = 0;  // one bit per change hook
 };
 
 }  // namespace Platform
