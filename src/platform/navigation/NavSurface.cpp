@@ -1,0 +1,101 @@
+#include "platform/navigation/NavSurface.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "platform/log/Log.h"
+#include "platform/navigation/NavigationServer.h"
+#include "platform/navigation/detail/NavMeshData.h"
+#include "platform/navigation/detail/NavWorld.h"
+#include "platform/physics/Collider.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/SceneObject.h"
+
+namespace Platform {
+
+namespace {
+// Level meshes are often single-sided with either winding: their triangles count from whichever
+// side faces up.
+void FaceUp(const std::vector<Vec3>& v, std::vector<int>& idx, size_t first) {
+    for (size_t t = first; t + 2 < idx.size(); t += 3) {
+        const Vec3 a = v[static_cast<size_t>(idx[t])], b = v[static_cast<size_t>(idx[t + 1])], c = v[static_cast<size_t>(idx[t + 2])];
+        if (Vec3::Cross(b - a, c - a).y < 0) std::swap(idx[t + 1], idx[t + 2]);
+    }
+}
+}  // namespace
+
+NavSurface::NavSurface() = default;
+NavSurface::~NavSurface() = default;
+
+bool NavSurface::BuildNavMesh() {
+    std::vector<Collider*> colliders;
+    if (_collect == Collect::Children) Object().CollectInChildren<Collider>(false, colliders);
+    else colliders = Engine::Current().FindAll<Collider>();
+    std::vector<Vec3> vertices;
+    std::vector<int> indices;
+    for (Collider* c : colliders) {
+        if (!c->IsActiveAndEnabled() || c->IsTrigger()) continue;
+        const int layer = c->Layer();
+        if (!((_layerMask >> layer) & 1u)) continue;
+        const size_t first = indices.size();
+        c->AppendWorldTriangles(vertices, indices);
+        if (c->LocalShape().kind == ShapeKind::Mesh) FaceUp(vertices, indices, first);
+    }
+    std::string error;
+    auto data = NavDetail::BuildPolyMesh(vertices, indices, _settings, error);
+    NavigationServer* server = NavigationServer::Current();
+    if (data) {
+        std::vector<NavDetail::LinkSpec> links;
+        if (server) links = server->World().LinkSpecs(data->settings.agentRadius, true);
+        if (!NavDetail::CreateDetourMesh(*data, links, error)) data.reset();
+    }
+    if (!data) {
+        Log::Error("[NavSurface] cannot build the navigation mesh of " + Path() + ": " + error);
+        RemoveData();
+        return false;
+    }
+    _data = std::move(data);
+    if (server && IsActiveAndEnabled()) server->World().SurfaceBuilt(*this);
+    return true;
+}
+
+void NavSurface::RemoveData() {
+    if (!_data) return;
+    if (NavigationServer* server = NavigationServer::Current()) server->World().SurfaceCleared(*this);
+    _data.reset();
+}
+
+int NavSurface::PolygonCount() const { return _data ? _data->poly->npolys : 0; }
+
+Bounds NavSurface::MeshBounds() const {
+    if (!_data) return {};
+    const float* a = _data->poly->bmin;
+    const float* b = _data->poly->bmax;
+    return {{a[0], a[1], a[2]}, {b[0], b[1], b[2]}};
+}
+
+bool NavSurface::SamplePosition(Vec3 position, float maxDistance, Vec3& result) const {
+    if (!_data) return false;
+    const float p[3] = {position.x, position.y, position.z};
+    const float ext[3] = {maxDistance, maxDistance, maxDistance};
+    dtPolyRef ref = 0;
+    float nearest[3];
+    if (dtStatusFailed(_data->query->findNearestPoly(p, ext, &_data->filter, &ref, nearest)) || !ref) return false;
+    Vec3 n{nearest[0], nearest[1], nearest[2]};
+    if (Vec3::Distance(n, position) > maxDistance) return false;
+    result = n;
+    return true;
+}
+
+void NavSurface::OnActivate() {
+    if (NavigationServer* server = NavigationServer::Current()) server->World().AddSurface(*this);
+}
+
+void NavSurface::OnDeactivate() {
+    if (NavigationServer* server = NavigationServer::Current()) server->World().RemoveSurface(*this);
+}
+
+void NavSurface::OnDestroyed() { _data.reset(); }
+
+}  // namespace Platform

@@ -1,0 +1,55 @@
+#pragma once
+// Builds a walkable mesh from the solid colliders of chosen layers under its object (or in the
+// whole scene). Building runs at once, on the calling thread; agents walk the mesh of the last
+// surface built.
+#include <cstdint>
+#include <memory>
+
+#include "platform/math/Bounds.h"
+#include "platform/navigation/NavBuildSettings.h"
+#include "platform/scene/Component.h"
+
+namespace Platform {
+
+namespace NavDetail {
+struct NavMeshData;
+}
+
+class NavSurface : public Component {
+public:
+    enum class Collect : uint8_t { Children, All };
+
+    NavSurface();
+    ~NavSurface() override;
+
+    NavBuildSettings& Settings() { return _settings; }
+    const NavBuildSettings& Settings() const { return _settings; }
+    uint32_t LayerMask() const { return _layerMask; }
+    void SetLayerMask(uint32_t mask) { _layerMask = mask; }
+    Collect CollectObjects() const { return _collect; }
+    void SetCollectObjects(Collect c) { _collect = c; }
+
+    // False (and an error line naming the surface) when nothing walkable came out.
+    bool BuildNavMesh();
+    void RemoveData();
+    bool HasData() const { return _data != nullptr; }
+    int PolygonCount() const;
+    Bounds MeshBounds() const;
+
+    // The nearest point of the mesh within `maxDistance` of `position`.
+    bool SamplePosition(Vec3 position, float maxDistance, Vec3& result) const;
+
+protected:
+    void OnActivate() override;
+    void OnDeactivate() override;
+    void OnDestroyed() override;
+
+private:
+    friend struct NavWorld;
+    NavBuildSettings _settings;
+    uint32_t _layerMask = 0xFFFFFFFFu;
+    Collect _collect = Collect::Children;
+    std::unique_ptr<NavDetail::NavMeshData> _data;
+};
+
+}  // namespace Platform
