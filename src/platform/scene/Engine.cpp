@@ -44,6 +44,12 @@ void Engine::RemoveServer(EngineServer& server) { std::erase(_servers, &server);
 
 // ---- Frame -------------------------------------------------------------------------------
 
+template <class F>
+void Engine::ForEachServer(F&& call) {
+    // By index: a server may be added while the servers take their turn.
+    for (size_t i = 0; i < _servers.size(); ++i) call(*_servers[i]);
+}
+
 void Engine::Step() {
     _inFrame = true;
     _clock->BeginFrame(_time.targetFrameRate);
@@ -59,16 +65,16 @@ void Engine::Step() {
     _inputEvents.clear();
     if (_input) _input->Poll(static_cast<int>(_time.frameCount), _inputEvents);
     Input::State().BeginFrame(_inputEvents);
-    for (EngineServer* s : _servers) s->OnInput();
+    ForEachServer([&](EngineServer& s) { s.OnInput(); });
     RunFixedSteps();
     RunFirstFrames();
     RunPass(_frameList, 0, Component::kFrame, &Component::OnFrame, "OnFrame");
-    for (EngineServer* s : _servers) s->OnAfterFrame();
+    ForEachServer([&](EngineServer& s) { s.OnAfterFrame(); });
     _routines.ResumeReady(_time.frameCount, _time.time, _time.realTime);
     RunPass(_lateList, 2, Component::kLate, &Component::OnLateFrame, "OnLateFrame");
-    for (EngineServer* s : _servers) s->OnAfterLateFrame();
+    ForEachServer([&](EngineServer& s) { s.OnAfterLateFrame(); });
     EndOfFrame();
-    for (EngineServer* s : _servers) s->OnRender();
+    ForEachServer([&](EngineServer& s) { s.OnRender(); });
     _inFrame = false;
 }
 
@@ -88,7 +94,7 @@ void Engine::RunFixedSteps() {
         _accumulator -= step;
         _time.inFixedStep = true;
         RunPass(_fixedList, 1, Component::kFixed, &Component::OnFixedStep, "OnFixedStep");
-        for (EngineServer* s : _servers) s->OnFixedStep(static_cast<float>(step));
+        ForEachServer([&](EngineServer& s) { s.OnFixedStep(static_cast<float>(step)); });
         _time.inFixedStep = false;
     }
 }

@@ -123,6 +123,8 @@ private:
     void RefreshHierarchy(SceneObject& o);
     void Register(Component& c);
     void Unregister(Component& c);
+    template <class F>
+    void ForEachServer(F&& call);
     void RunFixedSteps();
     void RunFirstFrames();
     void RunPass(FrameList& list, int slot, uint8_t bit, void (Component::*callback)(), const char* name);

@@ -1,0 +1,16 @@
+#include "platform/net/HttpRequestHandle.h"
+
+#include "platform/net/HttpClientCore.h"
+
+namespace Platform {
+
+bool HttpRequestHandle::IsPending() const {
+    auto core = _core.lock();
+    return core && core->IsPending(_id);
+}
+
+void HttpRequestHandle::Cancel() {
+    if (auto core = _core.lock()) core->Cancel(_id);
+}
+
+}  // namespace Platform

@@ -1,0 +1,5 @@
+# sources of publishing/config
+list(APPEND PUBLISHING_SOURCES ${CMAKE_CURRENT_LIST_DIR}/PelPublishingConfig.cpp)
+list(APPEND PUBLISHING_SOURCES ${CMAKE_CURRENT_LIST_DIR}/PelPublishingConfigFile.cpp)
+list(APPEND PUBLISHING_SOURCES ${CMAKE_CURRENT_LIST_DIR}/PublishingConfig.cpp)
+list(APPEND PUBLISHING_SOURCES ${CMAKE_CURRENT_LIST_DIR}/CoreSettings.cpp)
