@@ -4,9 +4,8 @@
 #include <cstdio>
 #include <memory>
 
-#include <nlohmann/json.hpp>
-
 #include "app/FrameStats.h"
+#include "app/RunReport.h"
 #include "content/Scenes.h"
 #include "platform/app/Application.h"
 #include "platform/input/InputRecorder.h"
@@ -17,6 +16,7 @@
 #include "platform/scene/Engine.h"
 #include "platform/storage/DataDirectory.h"
 #include "platform/storage/Preferences.h"
+#include "utils/AssetsDirectory.h"
 
 namespace LawnCrew {
 namespace {
@@ -24,14 +24,7 @@ namespace {
 constexpr int kDefaultHeadlessFrames = 600;
 
 void PrintReport(const FrameStats& stats, const Platform::Engine& engine) {
-    nlohmann::ordered_json report;
-    report["frames"] = stats.Count();
-    report["frame_ms"] = {{"median", stats.Median()}, {"p99", stats.P99()}, {"max", stats.Max()}};
-    nlohmann::ordered_json scenes = nlohmann::ordered_json::array();
-    for (Platform::Scene* s : engine.LoadedScenes()) scenes.push_back(s->Name());
-    report["scenes"] = scenes;
-    report["objects"] = engine.ObjectCount();
-    std::printf("%s\n", report.dump().c_str());
+    std::printf("%s\n", BuildRunReport(stats, engine).dump().c_str());
 }
 
 }  // namespace
@@ -39,6 +32,8 @@ void PrintReport(const FrameStats& stats, const Platform::Engine& engine) {
 int RunApp(const AppOptions& options) {
     using namespace Platform;
     if (options.seed) RandomSeeds::FixSeed(*options.seed);
+
+    Core::AssetsDirectory::SetOverride(options.assetsDir);
 
     Application& app = Application::Current();
     app.setScreenSize(options.width, options.height);
@@ -65,7 +60,9 @@ int RunApp(const AppOptions& options) {
     InputRecorder recorder(replay);
     engine.SetInputSource(&recorder);
 
-    Content::RegisterScenes(engine);
+    Content::LaunchSettings launch;
+    if (options.release) launch.release = true;
+    Content::RegisterScenes(engine, launch);
     engine.LoadScene(0);
 
     const int frames = options.frames >= 0 ? options.frames : kDefaultHeadlessFrames;

@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 
 #include <charconv>
+#include <filesystem>
 #include <functional>
 #include <map>
 
@@ -29,7 +30,10 @@ std::string HelpText() {
            "  --height H           screen height in pixels (default 1920)\n"
            "  --record FILE        record this run's input into a replay file\n"
            "  --replay FILE        play the input of a replay file\n"
-           "  --report json        print a JSON report on standard output at exit\n";
+           "  --report json        print a JSON report on standard output at exit\n"
+           "  --release            run as a release build (no developer checks or traces)\n"
+           "  --assets DIR         where the authored data lives (default: $LC_ASSETS, else\n"
+           "                       <executable dir>/../assets, else the source tree's assets/)\n";
 }
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args) {
@@ -58,6 +62,13 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         {"--data-dir", text(o.dataDir)},
         {"--record", text(o.recordFile)},
         {"--replay", text(o.replayFile)},
+        {"--assets",
+         [&o](const std::string& v) {
+             std::error_code ec;
+             if (v.empty() || !std::filesystem::is_directory(v, ec)) return false;  // a typo would load no data
+             o.assetsDir = v;
+             return true;
+         }},
         {"--seed",
          [&o](const std::string& v) {
              unsigned long long s = 0;
@@ -73,7 +84,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
              return true;
          }},
     };
-    const std::map<std::string, bool*> flags = {{"--help", &o.help}, {"-h", &o.help}, {"--headless", &o.headless}};
+    const std::map<std::string, bool*> flags = {{"--help", &o.help}, {"-h", &o.help}, {"--headless", &o.headless},
+                                                {"--release", &o.release}};
 
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];

@@ -13,6 +13,8 @@ struct AppOptions {
     std::optional<unsigned long long> seed;
     std::string dataDir;
     bool reportJson = false;
+    bool release = false;       // a release build: Options::isRelease with its forced values
+    std::string assetsDir;      // empty: $LC_ASSETS, then the installed and source-tree folders
     int width = 1080;
     int height = 1920;
     std::string recordFile;

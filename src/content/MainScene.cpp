@@ -1,0 +1,82 @@
+#include "content/MainScene.h"
+
+#include "content/CoreDataAuthoring.h"
+#include "content/MinimalCameraManager.h"
+#include "content/MinimalGameData.h"
+#include "content/MinimalGameManager.h"
+#include "content/MinimalUIManager.h"
+#include "data/CoreData.h"
+#include "data/SaveManager.h"
+#include "devtools/TweakableManager.h"
+#include "frame/CoreGameManager.h"
+#include "frame/Loader.h"
+#include "frame/TimeManager.h"
+#include "input/CurveManager.h"
+#include "input/InputManager.h"
+#include "platform/scene/SceneObject.h"
+#include "presentation/CullingManager.h"
+#include "presentation/SoundManager.h"
+#include "presentation/SpecialEffectManager.h"
+#include "progression/QuestManager.h"
+#include "progression/TutorialManager.h"
+#include "publishing/placeholder/Analytics.h"
+#include "publishing/placeholder/EventManagerBehavior.h"
+#include "publishing/placeholder/FpsManagerBehavior.h"
+#include "publishing/config/PublishingConfig.h"
+#include "ui/CoreUIManager.h"
+#include "ui/TransitionManager.h"
+
+namespace Content {
+namespace {
+
+using Platform::SceneObject;
+
+// A child object of `parent` holding one manager.
+template <class T>
+T& Manager(SceneObject& parent, const char* name) {
+    return SceneObject::Create(name, &parent.Tf()).AddComponent<T>();
+}
+
+void BuildGame(Core::CoreGameManager& core) {
+    SceneObject& root = SceneObject::Create("GameManager");
+    auto& game = root.AddComponent<CustomGame::MinimalGameManager>();
+    game.data = &Manager<CustomGame::MinimalGameData>(root, "AllData");
+    game.ui = &Manager<CustomGame::MinimalUIManager>(root, "UIManager");
+    game.camera = &Manager<CustomGame::MinimalCameraManager>(root, "Camera");
+    core.GameManagerSpecific = &game;
+}
+
+}  // namespace
+
+void BuildMainScene(Platform::Scene&, const LaunchSettings& settings) {
+    // The core manager comes first: pools register with it when they are created.
+    SceneObject& root = SceneObject::Create("CoreGameManager");
+    auto& core = root.AddComponent<Core::CoreGameManager>();
+
+    auto& data = Manager<Core::CoreData>(root, "CoreData");
+    AuthorCoreData(data, settings);
+    data.publishingConfig = &data.Object().AddComponent<ScriptsCore::Tools::PublishingConfig>();
+    data.rootSpecialEffects = &SceneObject::Create("RootSpecialEffects", &root.Tf());
+    core.CoreData = &data;
+
+    core.Loader = &Manager<Core::Loader>(root, "Loader");
+    core.SaveManager = &Manager<Core::SaveManager>(root, "SaveManager");
+    core.InputManager = &Manager<Core::InputManager>(root, "InputManager");
+    core.UIManager = &Manager<Core::CoreUIManager>(root, "CoreUIManager");
+    core.SoundManager = &Manager<Core::SoundManager>(root, "SoundManager");
+    core.EffectManager = &Manager<Core::SpecialEffectManager>(root, "SpecialEffectManager");
+    core.CurveManager = &Manager<Core::CurveManager>(root, "CurveManager");
+    core.TransitionManager = &Manager<Core::TransitionManager>(root, "TransitionManager");
+    core.TutoManager = &Manager<Core::TutorialManager>(root, "TutorialManager");
+    core.AnalyticsManager = &Manager<Core::Analytics>(root, "Analytics");
+    core.QuestManager = &Manager<Core::QuestManager>(root, "QuestManager");
+    core.CullingManager = &Manager<Core::CullingManager>(root, "CullingManager");
+    core.TimeManager = &Manager<Core::TimeManager>(root, "TimeManager");
+    core.TweakableManager = &Manager<Core::TweakableManager>(root, "TweakableManager");
+    core._fpsManager = &Manager<Core::FpsManagerBehavior>(root, "FpsManager");
+    core._eventManager = &Manager<ScriptsCore::Tools::Events::EventManagerBehavior>(root, "EventManager");
+
+    BuildGame(core);
+}
+
+}  // namespace Content

@@ -1,0 +1,12 @@
+#include "devtools/TweakableManager.h"
+
+#include "platform/log/Log.h"
+
+namespace Core {
+
+void TweakableManager::Init(CoreGameManager& manager) {
+    _game = &manager;
+    Platform::Log::Info("[TweakableManager] Init");
+}
+
+}  // namespace Core

@@ -1,0 +1,195 @@
+#pragma once
+// The spine of the framework: the one scene object that owns every framework manager, runs the
+// start-up sequence and the per-frame tick of all of them in fixed orders, routes the game's life
+// cycle (new game, real start, completed or failed level, pause), owns the seeded random
+// generator and answers whether the game is running.
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "frame/CoroutineLauncher.h"
+#include "platform/math/Vec.h"
+#include "platform/random/SeededRandom.h"
+#include "platform/routine/Routine.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Handle.h"
+#include "progression/AdvancementMetric.h"
+
+namespace ScriptsCore::Tools {
+class CurrencyManager;
+class AdvancementEventManager;
+}  // namespace ScriptsCore::Tools
+namespace ScriptsCore::Tools::Events {
+class EventManager;
+class EventManagerBehavior;
+class AdsEventStrategy;
+class CriticalFramerateEventSender;
+}  // namespace ScriptsCore::Tools::Events
+
+namespace Core {
+
+class Options;
+class InputManager;
+class CoreData;
+class CoreUIManager;
+class Loader;
+class SoundManager;
+class SpecialEffectManager;
+class CurveManager;
+class ProgressSimulator;
+class TransitionManager;
+class SaveManager;
+class TutorialManager;
+class Analytics;
+class QuestManager;
+class CullingManager;
+class TimeManager;
+class TweakableManager;
+class FpsManager;
+class FpsManagerBehavior;
+class BaseGameManager;
+class BaseData;
+class BaseUIManager;
+class BaseCameraManager;
+class ColliderLink;
+class InfoTutorial;
+
+class CoreGameManager : public Platform::Component, public ScriptsCore::Tools::CoroutineLauncher {
+public:
+    CoreGameManager();
+    ~CoreGameManager() override;
+
+    static CoreGameManager* Instance() { return _instance; }
+
+    // ---- Managers, wired by scene authoring ---------------------------------------------
+    Platform::Ref<Core::InputManager> InputManager;
+    Platform::Ref<Core::CoreData> CoreData;
+    Platform::Ref<Core::CoreUIManager> UIManager;
+    Platform::Ref<Core::Loader> Loader;
+    Platform::Ref<Core::SoundManager> SoundManager;
+    Platform::Ref<Core::SpecialEffectManager> EffectManager;
+    Platform::Ref<Core::CurveManager> CurveManager;
+    Platform::Ref<Core::ProgressSimulator> ProgressSimulator;  // may be empty
+    Platform::Ref<Core::TransitionManager> TransitionManager;
+    Platform::Ref<Core::SaveManager> SaveManager;
+    Platform::Ref<Core::TutorialManager> TutoManager;
+    Platform::Ref<Core::Analytics> AnalyticsManager;
+    Platform::Ref<Core::QuestManager> QuestManager;
+    Platform::Ref<Core::CullingManager> CullingManager;
+    Platform::Ref<Core::TimeManager> TimeManager;
+    Platform::Ref<Core::TweakableManager> TweakableManager;
+    Platform::Ref<FpsManagerBehavior> _fpsManager;
+    Platform::Ref<ScriptsCore::Tools::Events::EventManagerBehavior> _eventManager;
+    Platform::Ref<BaseGameManager> GameManagerSpecific;
+
+    bool IsPaused = false;  // written by TogglePause only
+    std::string GameMode;
+    std::string_view StoppedAt;  // reason of the last IsGameRunning evaluation
+
+    // ---- Queries ------------------------------------------------------------------------
+    const Options& GameOptions() const;
+    // The options of the running manager, else the published ones, else the construction defaults.
+    static const Options& CurrentOptions();
+    static const Options& DefaultOptions();
+
+    Core::FpsManager* FpsManager() const;
+    ScriptsCore::Tools::Events::EventManager* EventManager() const;
+    ScriptsCore::Tools::CurrencyManager* CurrencyManager() const { return _currencyManager.get(); }
+    ScriptsCore::Tools::Events::AdsEventStrategy* AdsEventStrategy() const { return _adsEventStrategy.get(); }
+    ScriptsCore::Tools::AdvancementEventManager* AdvancementEventManager() const { return _advancementEventManager.get(); }
+    ScriptsCore::Tools::Events::CriticalFramerateEventSender* CriticalFramerateEventSender() const {
+        return _criticalFramerateEventSender.get();
+    }
+    BaseUIManager* uiManagerSpecific() const;
+    BaseData* AllDataSpecific() const;
+    BaseCameraManager* cam() const;
+    bool IsInGameTutoActive() const;
+    bool IsPlayerPlaying() const;
+    Platform::Vec3 PosChar() const;
+
+    int RealLevel() const;
+    int DisplayedLevel() const;
+    float LevelProgression() const;
+    float TimePlayedTotalSecs() const;
+    float TimeThisGame() const;
+    bool HasGameLoaded() const { return _hasGameLoaded; }
+
+    // Writes its reason into StoppedAt before each test.
+    bool IsGameRunning();
+
+    // ---- Random -------------------------------------------------------------------------
+    Platform::SeededRandom& RandomGenerator();
+    double RandomDouble();
+    float RandomNext() { return static_cast<float>(RandomDouble()); }
+    bool RandomBool() { return RandomDouble() > 0.5; }
+    // Both ends included, each with half the weight of an inner value.
+    int RandomRange(int minIncluded, int maxIncluded);
+    float RandomRange(float minIncluded, float maxIncluded);
+    Platform::Vec3 RandomRange(Platform::Vec3 min, Platform::Vec3 max);
+    // The running manager's next draw, setting it up offline first when needed.
+    static double CentralRandomDouble();
+
+    // ---- Operations ---------------------------------------------------------------------
+    void OnNewGame();
+    void OnRealGameStarts();
+    void TogglePause(bool isPaused_, bool isChangeTimeScale);
+    void CompletedLevel(int idxLevelCompleted_);
+    void FailedLevel();
+    void SendInterstitialEvent();
+    void OnTutorialHide(InfoTutorial& iTutoShown_, bool isChain_);
+    bool OnFinalTriggerEnter(ColliderLink& link, Platform::Collider2D& other);
+    bool OnFinalTriggerEnter(ColliderLink& link, Platform::Collider& other);
+    bool OnFinalTriggerStay(ColliderLink& link, Platform::Collider& other);
+    bool OnFinalCollisionEnter(ColliderLink& link, const Platform::Collision& collision);
+    void ReloadEverything();
+    void OnClearPreferences();
+    // `milestones` absent: the metric's default milestones and step.
+    void SetupAdvancementStrategy(ScriptsCore::Tools::AdvancementMetric metric,
+                                  const std::optional<std::vector<float>>& milestones, float milestoneStep);
+
+    Platform::RoutineHandle StartCoroutineTask(Platform::Routine routine) override { return StartRoutine(std::move(routine)); }
+    void StopCoroutineTask(Platform::RoutineHandle handle) override { StopRoutine(handle); }
+
+    static void InitOffline();
+
+    // ---- Routines -----------------------------------------------------------------------
+    Platform::Routine coroutineLoadAtStart();
+    Platform::Routine crtn_NewGame();
+
+    // Exact texts of the sequences.
+    static constexpr const char* kMsgAdvancementNotSetUp =
+        "[AdvancementStrategy] You haven't called CoreGameManager.SetupAdvancementStrategy(), is this intended ?";
+    static constexpr const char* kMsgPauseTo = "-------------Pause to :";
+    static constexpr const char* kMsgRealGameStarts = "Real game starts here";
+    static constexpr const char* kMsgCompletedLevel = "Completed level !";
+
+protected:
+    void OnCreate() override;
+    void OnFirstFrame() override;
+    void OnFrame() override;
+    void OnFixedStep() override;
+    void OnDestroyed() override;
+
+private:
+    void CreateRandomGenerator();
+    void WireAndInitBeforeLoading();
+    void InitManagers();
+    // The per-frame tick, skipped while the loader reports loading.
+    void Tick();
+
+    static inline CoreGameManager* _instance = nullptr;
+
+    Platform::Ref<Options> _options;
+    std::unique_ptr<ScriptsCore::Tools::CurrencyManager> _currencyManager;
+    std::unique_ptr<ScriptsCore::Tools::AdvancementEventManager> _advancementEventManager;
+    std::unique_ptr<ScriptsCore::Tools::Events::AdsEventStrategy> _adsEventStrategy;
+    std::unique_ptr<ScriptsCore::Tools::Events::CriticalFramerateEventSender> _criticalFramerateEventSender;
+    std::optional<Platform::SeededRandom> _randomGenerator;
+    bool _hasGameLoaded = false;
+    float _timeScaleBeforePause = -1;
+    float _timeScaleFixedBeforePause = -1;
+};
+
+}  // namespace Core

@@ -1,0 +1,85 @@
+#include "frame/SceneLoader.h"
+
+#include <algorithm>
+
+#include "data/SaveManager.h"
+#include "frame/CoreGameManager.h"
+#include "frame/Loader.h"
+#include "platform/app/Application.h"
+#include "platform/scene/Scenes.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/time/Time.h"
+#include "publishing/placeholder/SocialNetworkSdk.h"
+
+namespace Core {
+
+using Platform::NextFrame;
+using Platform::Time;
+
+namespace {
+constexpr int kTargetFrameRate = 60;
+
+float Lerp(float a, float b, float t) { return a + (b - a) * std::clamp(t, 0.0f, 1.0f); }
+}  // namespace
+
+void SceneLoader::OnFirstFrame() {
+    _instance = this;
+    Time::SetTargetFrameRate(kTargetFrameRate);
+    Platform::Application::Current().setTargetFrameRate(kTargetFrameRate);
+    if (!SaveManager::HasDoneFirstLoading()) SaveManager::SetHasDoneFirstLoading(true);
+    if (!_hasDoneFirstSceneLoad) {
+        if (SocialNetworkSdk::IsInitialized()) SocialNetworkSdk::ActivateApp();
+        else SocialNetworkSdk::Init([] { SocialNetworkSdk::ActivateApp(); });
+        _hasDoneFirstSceneLoad = true;
+    }
+    StartRoutine(crtn_SceneSequence());
+}
+
+void SceneLoader::OnDestroyed() {
+    if (_instance == this) _instance = nullptr;
+}
+
+void SceneLoader::Show() {
+    if (Platform::SceneObject* screen = canvasGrpLoadingObject.Get()) screen->SetActive(true);
+}
+
+void SceneLoader::Hide() {
+    if (Platform::SceneObject* screen = canvasGrpLoadingObject.Get()) screen->SetActive(false);
+}
+
+void SceneLoader::ShowProgress(float progress) {
+    if (Platform::SceneObject* spinner = imgLoadingRotate.Get())
+        spinner->Tf().Rotate({0, 0, kSpinnerDegreesPerSecond * Time::frameDelta()});
+    imgLoadingGaugeFiller = progress;
+}
+
+Platform::Routine SceneLoader::crtn_SceneSequence() {
+    IsLoadingScene = true;  // 1
+    imgLoadingGaugeFiller = 0.05f;
+    co_await NextFrame();
+
+    Platform::SceneOperationPtr load = Platform::Scenes::LoadInBackground(kMainSceneIndex, true);  // 2
+    while (!load->IsDone()) {
+        ShowProgress(Lerp(0.05f, 0.5f, load->Progress()));
+        co_await NextFrame();
+    }
+    while (!Game) co_await NextFrame();  // 3
+    audioListener = false;  // 4
+    while (Game && Game->Loader && Game->Loader->IsLoading()) {  // 5
+        ShowProgress(Lerp(0.5f, 1.0f, Game->Loader->Progress()));
+        co_await NextFrame();
+    }
+    ShowProgress(1);  // 6
+    const double t0 = Time::realTime();
+    while (Time::realTime() - t0 < TimeFadeOut) {  // 7
+        canvasGrpLoading = curveFadeOut(static_cast<float>((Time::realTime() - t0) / TimeFadeOut));
+        co_await NextFrame();
+    }
+    canvasGrpLoading = 0;  // 8
+    // The unload takes this component with its scene; IsLoadingScene ends with it.
+    Platform::SceneOperationPtr unload = Platform::Scenes::UnloadInBackground(nameSceneLoader);
+    while (!unload->IsDone()) co_await NextFrame();
+    IsLoadingScene = false;
+}
+
+}  // namespace Core

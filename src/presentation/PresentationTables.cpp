@@ -1,0 +1,43 @@
+#include "presentation/PresentationTables.h"
+
+#include "data/KeyFields.h"
+#include "platform/log/Log.h"
+
+namespace Core {
+namespace {
+constexpr const char* kTag = "[AllData] ";
+
+// Each entry of `file` read by `readEntry(fields, record)`.
+template <class Record, class ReadEntry>
+std::vector<Record> LoadEntries(const std::filesystem::path& file, ReadEntry readEntry) {
+    std::vector<Record> table;
+    std::optional<Json> doc = JsonFile::Read(file, kTag);
+    if (!doc) return table;
+    const std::string name = file.filename().string();
+    if (!doc->is_array()) {
+        Platform::Log::Error(kTag + name + ": must be an array of entries");
+        return table;
+    }
+    for (size_t i = 0; i < doc->size(); ++i) {
+        JsonFields f((*doc)[i], kTag + name + " entry " + std::to_string(i));
+        Record record;
+        readEntry(f, record);
+        f.RejectUnknown();
+        table.push_back(std::move(record));
+    }
+    return table;
+}
+}  // namespace
+
+std::vector<SoundInfos> PresentationTables::LoadSounds(const std::filesystem::path& file) {
+    return LoadEntries<SoundInfos>(file, [](JsonFields& f, SoundInfos& s) { ReadKey(f, "TypeSound", s.TypeSound); });
+}
+
+std::vector<SpecialEffectInfos> PresentationTables::LoadEffects(const std::filesystem::path& file) {
+    return LoadEntries<SpecialEffectInfos>(file, [](JsonFields& f, SpecialEffectInfos& s) {
+        ReadKey(f, "TypeVFX", s.TypeVFX);
+        f.Int("nbPooled", s.nbPooled);
+    });
+}
+
+}  // namespace Core

@@ -1,0 +1,18 @@
+#pragma once
+// Loads the standard sound and effect tables from their JSON files (entries in value order).
+// Problems are logged with the file and the entry; entry positions are the registry's check.
+#include <filesystem>
+#include <vector>
+
+#include "presentation/SoundInfos.h"
+#include "presentation/SpecialEffectInfos.h"
+
+namespace Core {
+
+class PresentationTables {
+public:
+    static std::vector<SoundInfos> LoadSounds(const std::filesystem::path& file);
+    static std::vector<SpecialEffectInfos> LoadEffects(const std::filesystem::path& file);
+};
+
+}  // namespace Core

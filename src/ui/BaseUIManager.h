@@ -1,0 +1,25 @@
+#pragma once
+// The contract of a game's own screen manager: the framework's screens forward everything
+// game-specific to it. A game derives it and hands it out through BaseGameManager::GetUIManager().
+#include "platform/scene/Component.h"
+
+namespace Core {
+
+class CoreGameManager;
+
+class BaseUIManager : public Platform::Component {
+public:
+    virtual void Init(CoreGameManager& game_) { _game = &game_; }
+    virtual void Reset() {}
+    virtual void DoUpdate() {}
+    virtual void UpdateInGameUIVisibility() {}
+    virtual bool ShowStartScreen() { return true; }
+    virtual void OnClickPlay_TitleScreen() {}
+    virtual void HideDeathScreen() {}
+    virtual void OnToggleNotificationTop(bool /*isActive*/) {}
+
+protected:
+    CoreGameManager* _game = nullptr;
+};
+
+}  // namespace Core

@@ -1,0 +1,59 @@
+#pragma once
+// Scene-hierarchy helpers for the framework and its developer tools.
+#include <string>
+#include <vector>
+
+#include "platform/log/Log.h"
+#include "platform/scene/SceneObject.h"
+#include "utils/TextOf.h"
+#include "utils/Tools.h"
+
+namespace Core {
+
+class GameObjTool {
+public:
+    // The names from the object up to the root, joined by "/": "Obj/Root".
+    static std::string ParentFullName(const Platform::Transform& transform);
+    // ParentFullName + " [" + the collider's type name + "]".
+    static std::string ColliderFullName(const Platform::Collider& collider);
+    // Attaches the object under `tsfmChildOfCanvas` keeping its world position; without that
+    // transform, under the data registry's root of special effects, not keeping it.
+    static void AnchorRectTrsfmToCanvas(Platform::Transform& objToAnchor, Platform::Transform* tsfmChildOfCanvas);
+
+    // True when an ancestor (or the object itself when asked) carries a T; a root is never tested.
+    template <class T>
+    static bool IsWithin(const Platform::Transform& tsf, bool checkMyself) {
+        for (const Platform::Transform* t = checkMyself ? &tsf : tsf.Parent(); t; t = t->Parent())
+            if (t->Parent() && t->Object().Get<T>()) return true;
+        return false;
+    }
+    // The same test on the object layer 14.
+    static bool IsWithinNPC(const Platform::Transform& tsf, bool checkMyself);
+    static bool IsChildOf(const Platform::Transform& objToCheck, const Platform::Transform& objParentMaybe);
+
+    // The T on the object or its nearest ancestor; none (and an error line) when there is none.
+    template <class T>
+    static T* getParentWithType(const Platform::Transform& tsf) {
+        for (const Platform::Transform* t = &tsf; t; t = t->Parent())
+            if (T* found = t->Object().Get<T>()) return found;
+        Platform::Log::Error("[GameObjTool] getParentWithType, tsf: " + Tools::GetPath(tsf) +
+                             " could not find type: " + TypeNameOf(typeid(T)));
+        return nullptr;
+    }
+
+    // The object itself and all its descendants, depth first.
+    static std::vector<Platform::Transform*> GetAllChildren(Platform::Transform& tsf);
+    static int GetNbChildren(const Platform::Transform& tsf);
+
+    template <class T>
+    static void checkComponentIntegrity(const Platform::Transform& tsf) {
+        if (tsf.Object().GetAll<T>().size() > 1)
+            Platform::Log::Error("[GameObjTool] ERROR Found more than one " + TypeNameOf(typeid(T)) + " on: " +
+                                 tsf.Object().Name());
+    }
+
+    // Mean of the world positions of the object and its descendants.
+    static Platform::Vec3 GravityCenter(Platform::Transform& obj);
+};
+
+}  // namespace Core

@@ -1,0 +1,98 @@
+// The real loading and main scenes, booted headless against a scratch data directory.
+#include <gtest/gtest.h>
+
+#include "content/Scenes.h"
+#include "data/CoreData.h"
+#include "data/InfoGamestat.h"
+#include "frame/CoreGameManager.h"
+#include "frame/Loader.h"
+#include "frame/Options.h"
+#include "frame/SceneLoader.h"
+#include "frame/support/LogLines.h"
+#include "platform/scene/Engine.h"
+#include "platform/storage/Preferences.h"
+#include "platform/storage/StorageTestSupport.h"
+
+namespace Content {
+namespace {
+
+using Core::CoreGameManager;
+using Core::EnumGamestatTypeStd;
+using Platform::LogSeverity;
+
+class MainScenesTest : public ::testing::Test {
+protected:
+    Platform::Testing::TempFolder dir;
+    Platform::ScopedLogCapture log;
+
+    struct Run {
+        float level = 0, nbGames = 0;
+        std::vector<float> progress;  // the loader's distinct progress values
+        std::vector<std::string> scenes;
+        bool release = false;
+    };
+    Run Boot(int frames, LaunchSettings settings = {}) {
+        Platform::Preferences prefs(dir / "preferences.json");
+        Platform::Preferences::SetCurrent(&prefs);
+        Run run;
+        {
+            Platform::Engine engine;
+            RegisterScenes(engine, settings);
+            engine.LoadScene(0);
+            for (int i = 0; i < frames; ++i) {
+                engine.Step();
+                CoreGameManager* core = CoreGameManager::Instance();
+                if (core && core->Loader) {
+                    const float p = core->Loader->Progress();
+                    if (run.progress.empty() || run.progress.back() != p) run.progress.push_back(p);
+                }
+            }
+            for (Platform::Scene* s : engine.LoadedScenes()) run.scenes.push_back(s->Name());
+            CoreGameManager* core = CoreGameManager::Instance();
+            EXPECT_NE(core, nullptr);
+            if (core) {
+                run.level = static_cast<float>(core->RealLevel());
+                run.nbGames = Core::InfoGamestat::GetValueCurrentPersistent(EnumGamestatTypeStd::NbGames);
+                run.release = core->GameOptions().isRelease;
+            }
+        }
+        EXPECT_TRUE(prefs.Save());
+        Platform::Preferences::SetCurrent(nullptr);
+        return run;
+    }
+};
+
+TEST_F(MainScenesTest, ABootRunsTheLoadingSceneIntoTheMainSceneAndPlays) {
+    const Run run = Boot(600);
+    EXPECT_EQ(run.scenes, (std::vector<std::string>{"Main"}));
+    EXPECT_EQ(run.progress, (std::vector<float>{0.0f, 0.2f, 0.4f, 0.6f}));
+    EXPECT_GT(run.level, 1.0f);  // the stand-in game completes levels by itself
+    EXPECT_GE(run.nbGames, 2.0f);
+    EXPECT_EQ(log->Count(LogSeverity::Error), 0);
+    const Platform::CaptureLogSink& lines = *log.operator->();
+    EXPECT_TRUE(log->Contains("[BaseGameManager] ***** LOAD AT START ***** FRAME: ", LogSeverity::Info));
+    EXPECT_TRUE(Core::Testing::HasLine(lines, "-------------Pause to :False", LogSeverity::Info));
+    EXPECT_EQ(Core::Testing::CountLines(
+                  lines, "[AdvancementStrategy] You haven't called CoreGameManager.SetupAdvancementStrategy(), is this intended ?",
+                  LogSeverity::Warning),
+              1);
+}
+
+TEST_F(MainScenesTest, ASecondBootCarriesTheProgressOver) {
+    const Run first = Boot(600);
+    const Run second = Boot(600);
+    EXPECT_GT(second.level, first.level);
+    EXPECT_GT(second.nbGames, first.nbGames);
+}
+
+TEST_F(MainScenesTest, AReleaseLaunchForcesTheReleaseSwitchesAndChecksNothing) {
+    LaunchSettings settings;
+    settings.release = true;
+    const Run run = Boot(120, settings);
+    EXPECT_TRUE(run.release);
+    EXPECT_FALSE(log->Contains("CheckIntegrity"));
+    EXPECT_EQ(log->Count(LogSeverity::Error), 0);
+}
+
+}  // namespace
+}  // namespace Content
