@@ -1,0 +1,65 @@
+#include "platform/gl/GlTextLayout.h"
+
+#include <string>
+
+#include "platform/ui/Utf8.h"
+
+namespace Platform {
+
+void GlTextLayout::Layout(const std::shared_ptr<const Font>& font, const std::vector<TextRun>& runs,
+                          const TextStyle& style, const UiArea& box, std::vector<LaidGlyph>& out) {
+    if (!font || runs.empty()) return;
+    const float size = style.size;
+    std::vector<Line> lines(1);
+    char32_t previous = 0;
+    for (const TextRun& run : runs) {
+        if (run.kind == TextRunKind::Sprite) {
+            lines.back().items.push_back({0, &run, lines.back().width});
+            lines.back().width += size;
+            previous = 0;
+            continue;
+        }
+        for (char32_t cp : Utf8Decode(run.text)) {
+            if (cp == U'\n') {
+                lines.emplace_back();
+                previous = 0;
+                continue;
+            }
+            Line& line = lines.back();
+            if (previous) line.width += font->Kerning(previous, cp, size);
+            line.items.push_back({cp, &run, line.width});
+            line.width += font->Advance(cp, size);
+            previous = cp;
+        }
+    }
+    const float lineHeight = font->LineHeight(size);
+    const float step = lineHeight * style.lineSpacing;
+    const float blockHeight = lineHeight + step * static_cast<float>(lines.size() - 1);
+    const float top = box.y + box.height - (box.height - blockHeight) * (1 - style.align.y);
+    const float ascent = font->Ascent(size);
+    const float scale = size / GlFontAtlas::kPixelSize;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const Line& line = lines[i];
+        const float baseline = top - ascent - step * static_cast<float>(i);
+        const float left = box.x + (box.width - line.width) * style.align.x;
+        for (const Item& item : line.items) {
+            const Color color = item.run->color.value_or(style.color);
+            if (item.codepoint == 0) {
+                const std::string& name =
+                    item.run->spriteName.empty() ? std::to_string(item.run->spriteIndex) : item.run->spriteName;
+                const float bottom = baseline + font->Descent(size);
+                out.push_back({{left + item.x, bottom}, {left + item.x + size, bottom + size}, {0, 0}, {1, 1},
+                               // Sprites keep their own colours; only the text's alpha fades them.
+                               {1, 1, 1, style.color.a}, _textures.Sprite(name)});
+                continue;
+            }
+            const GlFontAtlas::Glyph& g = _atlas.Get(font, item.codepoint);
+            if (g.width <= 0 || g.height <= 0) continue;
+            const float x0 = left + item.x + g.left * scale;
+            const float y1 = baseline + g.top * scale;
+            out.push_back({{x0, y1 - g.height * scale}, {x0 + g.width * scale, y1}, g.uvMin, g.uvMax, color, 0});
+        }
+    }
+}
+
+}  // namespace Platform

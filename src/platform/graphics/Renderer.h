@@ -1,0 +1,73 @@
+#pragma once
+// Base of every component that draws in the world: its materials, its place in the see-through
+// pass (sorting layer, order in layer), and its membership of the engine's list of its kind.
+//
+// Materials are shared: changing a shared material changes every renderer that uses it. The first
+// MaterialInstance() call gives this renderer a copy of its first material, which it then owns
+// alone (and which batches apart from the shared one).
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/graphics/Material.h"
+#include "platform/graphics/RenderList.h"
+#include "platform/math/Bounds.h"
+#include "platform/math/Mat4.h"
+#include "platform/scene/Component.h"
+
+namespace Platform {
+
+class Engine;
+
+class Renderer : public Component, public RenderListEntry {
+public:
+    // Null when none was given; drivers then draw a plain white material of the renderer's kind.
+    const std::shared_ptr<Material>& SharedMaterial() const;
+    void SetSharedMaterial(std::shared_ptr<Material> material);
+    const std::vector<std::shared_ptr<Material>>& SharedMaterials() const { return _materials; }
+    void SetSharedMaterials(std::vector<std::shared_ptr<Material>> materials);
+    // This renderer's own copy of its first material, made on the first call (from a default
+    // material when it has none); later calls return the same copy until a shared material is set.
+    Material& MaterialInstance();
+    bool HasMaterialInstance() const { return _instanced; }
+
+    const std::string& SortingLayerName() const { return _sortingLayer; }
+    void SetSortingLayerName(std::string name) { _sortingLayer = std::move(name); }
+    // Position of the sorting layer in the drawing order.
+    int SortingLayerOrder() const;
+    int SortingOrder() const { return _sortingOrder; }
+    void SetSortingOrder(int order) { _sortingOrder = order; }
+
+    // The object's world pose as a matrix (translation, rotation, scale).
+    Mat4 LocalToWorld() const;
+    virtual Bounds WorldBounds() const = 0;
+
+protected:
+    // Subclasses overriding these call them first.
+    void OnActivate() override;
+    void OnDeactivate() override;
+    virtual void Enlist(Engine& engine) = 0;
+    virtual void Delist(Engine& engine) = 0;
+    // The shader a default material of this kind uses.
+    virtual std::string_view DefaultShader() const { return Material::kLit; }
+
+private:
+    std::vector<std::shared_ptr<Material>> _materials;
+    std::string _sortingLayer{"Default"};
+    int _sortingOrder = 0;
+    bool _instanced = false;
+    Engine* _engine = nullptr;  // the engine whose list holds this renderer
+};
+
+// Joins the engine's list of `Self` while active.
+template <class Self>
+class ListedRenderer : public Renderer {
+protected:
+    void Enlist(Engine& engine) override { RenderList<Self>::Of(engine).Add(static_cast<Self&>(*this)); }
+    void Delist(Engine& engine) override { RenderList<Self>::Of(engine).Remove(static_cast<Self&>(*this)); }
+};
+
+// Bounds of a local box under a matrix: the box around its eight transformed corners.
+Bounds TransformBounds(const Mat4& m, const Bounds& local);
+
+}  // namespace Platform
