@@ -5,6 +5,7 @@
 namespace Core {
 
 void Options::Init() {
+    BaseThing::Init();
     Object().KeepAcrossLoads();
     _instance = this;
     if (isRelease) ApplyReleaseValues();

@@ -2,11 +2,11 @@
 // The framework's build-level switch board: release flag, save version, debug switches and a few
 // defaults. It survives scene loads and is read through CoreGameManager::GameOptions().
 #include "platform/app/SystemLanguage.h"
-#include "platform/scene/Component.h"
+#include "presentation/BaseThing.h"
 
 namespace Core {
 
-class Options : public Platform::Component {
+class Options : public BaseThing {
 public:
     static Options* Instance() { return _instance; }
 
@@ -28,7 +28,7 @@ public:
 
     // Keeps the object across scene loads, becomes Instance, and in a release build forces the
     // switches a release must not have.
-    virtual void Init();
+    void Init() override;
 
 protected:
     void OnDestroyed() override {

@@ -1,6 +1,5 @@
 // The stand-in presentation managers' logged operations.
 #include "platform/log/Log.h"
-#include "presentation/CullingManager.h"
 #include "presentation/SoundManager.h"
 #include "presentation/SpecialEffectManager.h"
 
@@ -15,12 +14,6 @@ void SpecialEffectManager::Init(CoreGameManager& game_) {
     _game = &game_;
     _instance = this;
     Platform::Log::Info("[SpecialEffectManager] Init");
-}
-
-void CullingManager::Init(CoreGameManager& game_, int nbMaxSpheres_) {
-    _game = &game_;
-    _isInit = true;
-    Platform::Log::Info("[CullingManager] Init nbMaxSpheres: " + std::to_string(nbMaxSpheres_));
 }
 
 }  // namespace Core
