@@ -4,10 +4,13 @@
 #include <cstdio>
 #include <memory>
 
+#include "app/FrameLoop.h"
 #include "app/FrameStats.h"
 #include "app/RunReport.h"
 #include "content/Scenes.h"
 #include "platform/app/Application.h"
+#include "platform/audio/AudioServer.h"
+#include "platform/audio/SdlAudioDevice.h"
 #include "platform/input/InputRecorder.h"
 #include "platform/input/ReplayFile.h"
 #include "platform/input/ScriptedInput.h"
@@ -16,6 +19,7 @@
 #include "platform/scene/Engine.h"
 #include "platform/storage/DataDirectory.h"
 #include "platform/storage/Preferences.h"
+#include "platform/ui/UiEventSystem.h"
 #include "utils/AssetsDirectory.h"
 
 namespace LawnCrew {
@@ -42,10 +46,20 @@ int RunApp(const AppOptions& options) {
     Preferences preferences(DataDirectory::File("preferences.json"));
     Preferences::SetCurrent(&preferences);
 
-    // No window driver yet: every run is headless on the virtual clock.
-    if (!options.headless) Log::Info("no window driver in this build: running headless");
-    Engine engine;
+    FrameLoopSettings loopSettings;
+    loopSettings.frames = options.frames;
+    loopSettings.headlessDefaultFrames = kDefaultHeadlessFrames;
+    loopSettings.screenshotFile = options.screenshotFile;
+    loopSettings.screenshotFrame = options.screenshotFrame;
+    loopSettings.width = options.width;
+    loopSettings.height = options.height;
+    std::unique_ptr<FrameLoop> loop = FrameLoop::Create(!options.headless, loopSettings);
+
+    Engine engine(loop->MakeClock());
     engine.TimeData().targetFrameRate = app.targetFrameRate();
+    UiEventSystem uiEvents(engine);
+    if (loop->HasWindow())
+        if (auto device = SdlAudioDevice::Open()) AudioServer::Of(engine).SetDevice(std::move(device));
 
     ScriptedInput replay;
     if (!options.replayFile.empty()) {
@@ -57,7 +71,9 @@ int RunApp(const AppOptions& options) {
         }
         replay = std::move(loaded.input);
     }
-    InputRecorder recorder(replay);
+    InputSource* source = &replay;
+    if (options.replayFile.empty() && loop->WindowInput()) source = loop->WindowInput();
+    InputRecorder recorder(*source);
     engine.SetInputSource(&recorder);
 
     Content::LaunchSettings launch;
@@ -65,19 +81,14 @@ int RunApp(const AppOptions& options) {
     Content::RegisterScenes(engine, launch);
     engine.LoadScene(0);
 
-    const int frames = options.frames >= 0 ? options.frames : kDefaultHeadlessFrames;
     FrameStats stats;
-    for (int i = 0; i < frames; ++i) {
-        auto start = std::chrono::steady_clock::now();
-        engine.Step();
-        stats.Add(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-    }
+    bool shot = loop->Run(engine, stats, {});
 
     if (!options.recordFile.empty()) ReplayFile::Save(options.recordFile, recorder.Events());
     if (!preferences.Save()) Log::Error("preferences could not be saved to " + preferences.FilePath().string());
     if (options.reportJson) PrintReport(stats, engine);
     Preferences::SetCurrent(nullptr);
-    return 0;
+    return shot ? 0 : 1;
 }
 
 }  // namespace LawnCrew

@@ -30,6 +30,8 @@ std::string HelpText() {
            "  --height H           screen height in pixels (default 1920)\n"
            "  --record FILE        record this run's input into a replay file\n"
            "  --replay FILE        play the input of a replay file\n"
+           "  --screenshot FILE    write a PNG of the last frame (or of --screenshot-frame N)\n"
+           "  --screenshot-frame N the frame (from 0) to take the screenshot of\n"
            "  --report json        print a JSON report on standard output at exit\n"
            "  --release            run as a release build (no developer checks or traces)\n"
            "  --assets DIR         where the authored data lives (default: $LC_ASSETS, else\n"
@@ -62,6 +64,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         {"--data-dir", text(o.dataDir)},
         {"--record", text(o.recordFile)},
         {"--replay", text(o.replayFile)},
+        {"--screenshot", text(o.screenshotFile)},
+        {"--screenshot-frame", integer(o.screenshotFrame, 0, 1'000'000'000)},
         {"--assets",
          [&o](const std::string& v) {
              std::error_code ec;

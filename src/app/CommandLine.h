@@ -19,6 +19,8 @@ struct AppOptions {
     int height = 1920;
     std::string recordFile;
     std::string replayFile;
+    std::string screenshotFile;
+    int screenshotFrame = -1;
 };
 
 struct ParseResult {

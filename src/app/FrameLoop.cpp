@@ -1,0 +1,124 @@
+#include "app/FrameLoop.h"
+
+#include <algorithm>
+#include <chrono>
+
+#include "platform/app/Application.h"
+#include "platform/gl/GlRenderer.h"
+#include "platform/gl/HeadlessGl.h"
+#include "platform/log/Log.h"
+#include "platform/window/Screenshot.h"
+#include "platform/window/SdlWindow.h"
+
+namespace LawnCrew {
+namespace {
+
+using Platform::Log;
+
+class Timer {
+public:
+    Timer() : _start(std::chrono::steady_clock::now()) {}
+    double Ms() const { return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - _start).count(); }
+
+private:
+    std::chrono::steady_clock::time_point _start;
+};
+
+bool IsScreenshotFrame(const FrameLoopSettings& s, int frame, int last) {
+    if (s.screenshotFile.empty()) return false;
+    return s.screenshotFrame >= 0 ? frame == s.screenshotFrame : frame == last;
+}
+
+class HeadlessLoop : public FrameLoop {
+public:
+    explicit HeadlessLoop(FrameLoopSettings s) : _s(std::move(s)) {
+        if (_s.frames < 0) _s.frames = _s.headlessDefaultFrames;
+    }
+    bool HasWindow() const override { return false; }
+    Platform::InputSource* WindowInput() override { return nullptr; }
+    std::unique_ptr<Platform::Clock> MakeClock() override { return std::make_unique<Platform::VirtualClock>(); }
+
+    bool Run(Platform::Engine& engine, FrameStats& stats, const StopCondition& stop) override {
+        bool ok = true;
+        for (int i = 0; i < _s.frames; ++i) {
+            Timer t;
+            engine.Step();
+            stats.Add(t.Ms());
+            bool last = i == _s.frames - 1 || (stop && stop());
+            if (IsScreenshotFrame(_s, i, last ? i : -2)) ok = Shoot(engine) && ok;
+            if (last) break;
+        }
+        return ok;
+    }
+
+private:
+    bool Shoot(Platform::Engine& engine) {
+        std::string error;
+        auto gl = Platform::HeadlessGl::Open(_s.width, _s.height, error);
+        if (!gl) {
+            Log::Error("[Screenshot] no offscreen GL context for " + _s.screenshotFile + ": " + error);
+            return false;
+        }
+        gl->Bind();
+        auto renderer = Platform::GlRenderer::Create(error);
+        if (!renderer) {
+            Log::Error("[Screenshot] the renderer cannot start: " + error);
+            return false;
+        }
+        renderer->Render(engine, _s.width, _s.height);
+        return gl->WritePng(_s.screenshotFile);
+    }
+    FrameLoopSettings _s;
+};
+
+class WindowLoop : public FrameLoop {
+public:
+    WindowLoop(FrameLoopSettings s, std::unique_ptr<Platform::SdlWindow> w, std::unique_ptr<Platform::GlRenderer> r)
+        : _s(std::move(s)), _window(std::move(w)), _renderer(std::move(r)) {}
+    bool HasWindow() const override { return true; }
+    Platform::InputSource* WindowInput() override { return _window.get(); }
+    std::unique_ptr<Platform::Clock> MakeClock() override { return std::make_unique<Platform::SystemClock>(); }
+
+    bool Run(Platform::Engine& engine, FrameStats& stats, const StopCondition& stop) override {
+        bool ok = true;
+        for (int i = 0; _s.frames < 0 || i < _s.frames; ++i) {
+            _window->PumpEvents();
+            if (_window->QuitRequested()) break;
+            int w = _window->DrawableWidth(), h = _window->DrawableHeight();
+            Platform::Application::Current().setScreenSize(w, h);
+            Timer t;
+            engine.Step();
+            stats.Add(t.Ms());
+            _renderer->Render(engine, w, h);
+            bool last = (_s.frames >= 0 && i == _s.frames - 1) || (stop && stop());
+            if (IsScreenshotFrame(_s, i, last ? i : -2)) ok = Platform::WriteFramebufferPng(_s.screenshotFile, w, h) && ok;
+            _window->SwapBuffers();  // paced by the display's refresh
+            if (last) break;
+        }
+        return ok;
+    }
+
+private:
+    FrameLoopSettings _s;
+    std::unique_ptr<Platform::SdlWindow> _window;
+    std::unique_ptr<Platform::GlRenderer> _renderer;
+};
+
+}  // namespace
+
+std::unique_ptr<FrameLoop> FrameLoop::Create(bool wantWindow, const FrameLoopSettings& settings) {
+    if (wantWindow) {
+        std::string error;
+        // A phone-shaped window that fits a desktop screen; the game scales to it.
+        int h = std::min(settings.height, 960);
+        int w = settings.width * h / settings.height;
+        if (auto window = Platform::SdlWindow::Open("Lawn Crew", w, h, error)) {
+            if (auto renderer = Platform::GlRenderer::Create(error))
+                return std::make_unique<WindowLoop>(settings, std::move(window), std::move(renderer));
+        }
+        Log::Warning("no window (" + error + "): running headless");
+    }
+    return std::make_unique<HeadlessLoop>(settings);
+}
+
+}  // namespace LawnCrew
