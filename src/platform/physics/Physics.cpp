@@ -21,6 +21,12 @@ std::vector<RaycastHit> Physics::RaycastAll(Vec3 origin, Vec3 direction, float m
     return s ? s->RaycastAll({origin, direction}, maxDistance, mask, triggers) : std::vector<RaycastHit>{};
 }
 
+std::vector<RaycastHit> Physics::RayCastParallel(std::span<const Vec3> origins, Vec3 direction, float maxDistance,
+                                                 uint32_t mask, QueryTriggers triggers) {
+    PhysicsServer* s = PhysicsServer::Current();
+    return s ? s->RayCastParallel(origins, direction, maxDistance, mask, triggers) : std::vector<RaycastHit>(origins.size());
+}
+
 std::vector<Collider*> Physics::OverlapSphere(Vec3 center, float radius, uint32_t mask, QueryTriggers triggers) {
     PhysicsServer* s = PhysicsServer::Current();
     return s ? s->OverlapSphere(center, radius, mask, triggers) : std::vector<Collider*>{};

@@ -44,6 +44,11 @@ std::vector<Collider*> PhysicsServer::OverlapSphere(Vec3 center, float radius, u
     return _world->OverlapSphere(center, radius, mask, triggers);
 }
 
+std::vector<RaycastHit> PhysicsServer::RayCastParallel(std::span<const Vec3> origins, Vec3 direction, float maxDistance,
+                                                       uint32_t mask, QueryTriggers triggers) {
+    return _world->RayCastParallel(origins, direction, maxDistance, mask, triggers);
+}
+
 Vec3 PhysicsServer::Gravity() const { return _world->bullet->Gravity(); }
 void PhysicsServer::SetGravity(Vec3 gravity) { _world->bullet->SetGravity(gravity); }
 

@@ -4,6 +4,7 @@
 // queries. Static triggers live in a grid of our own; everything else lives in a Bullet world.
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "platform/math/Ray.h"
@@ -38,6 +39,10 @@ public:
     // Every hit along the ray, nearest first.
     std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance, uint32_t mask, QueryTriggers triggers);
     std::vector<Collider*> OverlapSphere(Vec3 center, float radius, uint32_t mask, QueryTriggers triggers);
+    // One ray from each origin along the same direction, answered in one pass; element i is what
+    // RayCast would give for origin i (a miss has no collider).
+    std::vector<RaycastHit> RayCastParallel(std::span<const Vec3> origins, Vec3 direction, float maxDistance, uint32_t mask,
+                                            QueryTriggers triggers);
 
     Vec3 Gravity() const;
     void SetGravity(Vec3 gravity);

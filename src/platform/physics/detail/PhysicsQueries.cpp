@@ -10,11 +10,6 @@ namespace Platform {
 
 using namespace PhysicsDetail;
 
-namespace {
-// Rays are finite inside Bullet's broadphase; nothing in a level lies farther.
-constexpr float kLongestRay = 1e5f;
-}  // namespace
-
 bool PhysicsWorld::Accepts(uint32_t id, uint32_t mask, QueryTriggers triggers) const {
     const Record& r = records[id];
     if (!r.collider) return false;

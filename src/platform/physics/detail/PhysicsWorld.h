@@ -3,6 +3,7 @@
 // Bullet world, the trigger pairs and the contact events waiting for delivery.
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -30,6 +31,8 @@ struct ContactInfo;
 
 struct PhysicsWorld {
     static constexpr int32_t kPending = -2;  // Collider::_record while waiting for the next sync
+    // Rays are finite inside Bullet's broadphase; nothing in a level lies farther.
+    static constexpr float kLongestRay = 1e5f;
 
     explicit PhysicsWorld(const PhysicsSettings& settings);
     ~PhysicsWorld();  // detaches every collider
@@ -50,6 +53,8 @@ struct PhysicsWorld {
     bool RayCast(Vec3 origin, Vec3 direction, float maxDistance, uint32_t mask, QueryTriggers triggers, RaycastHit& hit);
     std::vector<RaycastHit> RaycastAll(Vec3 origin, Vec3 direction, float maxDistance, uint32_t mask, QueryTriggers triggers);
     std::vector<Collider*> OverlapSphere(Vec3 center, float radius, uint32_t mask, QueryTriggers triggers);
+    std::vector<RaycastHit> RayCastParallel(std::span<const Vec3> origins, Vec3 direction, float maxDistance, uint32_t mask,
+                                            QueryTriggers triggers);
 
     struct Record {
         Collider* collider = nullptr;  // null while the slot is free
