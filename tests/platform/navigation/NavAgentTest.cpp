@@ -19,6 +19,20 @@ TEST_F(NavAgentTest, ReachesTheFarLedgeOverTheRampAndTheLink) {
     EXPECT_LT(a.RemainingDistance(), 0.1f);
 }
 
+TEST_F(NavAgentTest, AnAgentGoneWhileOnALinkDoesNotCarryTheNextOneAlong) {
+    ASSERT_TRUE(BuildLevel(true).BuildNavMesh());
+    NavAgent& a = Agent({-3, 0, 0}, "Leaving");
+    ASSERT_TRUE(a.SetDestination({22, 2, 0}));
+    int f = 0;
+    for (; f < 1200 && !(a.Tf().Position().x > 16.3f && a.Tf().Position().x < 17.7f); ++f) engine.Step();
+    ASSERT_LT(f, 1200) << "the agent never went over the gap";
+    Destroy(a.Object());
+    engine.Step();
+    NavAgent& b = Agent({-3, 0, 0}, "Fresh");
+    engine.RunFrames(60);
+    EXPECT_LT(Vec3::Distance(b.Tf().Position(), {-3, 0, 0}), 0.5f);
+}
+
 TEST_F(NavAgentTest, WithoutTheLinkTheAgentStopsAtTheGap) {
     NavSurface& s = BuildLevel(false);
     ASSERT_TRUE(s.BuildNavMesh());

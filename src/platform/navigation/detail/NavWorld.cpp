@@ -96,6 +96,7 @@ void NavWorld::ApplyLinks() {
 
 void NavWorld::Rebind() {
     for (NavAgent* a : agents) a->_crowdIndex = -1;
+    draining.clear();  // a new crowd starts with every slot free
     NavMeshData* data = Data();
     if (!data || !data->mesh) {
         crowd.reset();
@@ -167,7 +168,17 @@ bool NavWorld::Place(NavAgent& a, Vec3 position) {
 }
 
 void NavWorld::Unplace(NavAgent& a) {
-    if (crowd && a._crowdIndex >= 0) crowd->removeAgent(a._crowdIndex);
+    if (crowd && a._crowdIndex >= 0) {
+        // The crowd keeps a slot's link traversal after removal and would hand it to the next
+        // agent placed in that slot: a slot on a link is freed only when the traversal is over.
+        const dtCrowdAgent* ag = crowd->getAgent(a._crowdIndex);
+        if (ag && ag->active && ag->state == DT_CROWDAGENT_STATE_OFFMESH) {
+            crowd->resetMoveTarget(a._crowdIndex);
+            draining.push_back(a._crowdIndex);
+        } else {
+            crowd->removeAgent(a._crowdIndex);
+        }
+    }
     a._crowdIndex = -1;
 }
 
@@ -256,6 +267,12 @@ void NavWorld::Update(float dt) {
         }
     }
     if (dt > 0) crowd->update(dt, nullptr);
+    std::erase_if(draining, [this](int slot) {
+        const dtCrowdAgent* ag = crowd->getAgent(slot);
+        if (ag && ag->active && ag->state == DT_CROWDAGENT_STATE_OFFMESH) return false;
+        crowd->removeAgent(slot);
+        return true;
+    });
     for (NavAgent* a : agents) {
         dtCrowdAgent* ag = AgentOf(*a);
         if (!ag) continue;

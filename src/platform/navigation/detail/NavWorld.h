@@ -49,6 +49,8 @@ struct NavWorld {
     std::vector<NavAgent*> agents;
     NavSurface* active = nullptr;
     std::unique_ptr<dtCrowd, CrowdDeleter> crowd;
+    // Crowd slots of agents that left while on a link: freed once the link traversal has ended.
+    std::vector<int> draining;
     int crowdCapacity = 0;
     float crowdRadius = 0;
     bool linksDirty = false;
