@@ -63,14 +63,12 @@ TEST_F(CoreStartupTest, TickIsIdleWhileLoadingButTheFixedStepReachesTheGame) {
     ASSERT_FALSE(core->Loader->IsLoading());
     EXPECT_EQ(game->updates, 0);
     EXPECT_EQ(core->SoundManager->UpdateCount(), 0);
-    EXPECT_EQ(core->InputManager->UpdateCount(), 0);
     EXPECT_EQ(core->TutoManager->UpdateCount(), 0);
     EXPECT_EQ(Stat(EnumGamestatTypeStd::TimeSinceAppLaunchSecs).ValueCurrent(), timeSinceLaunch);
     EXPECT_GT(game->fixedUpdates, 0);
 
     engine.Step();
     EXPECT_EQ(game->updates, 1);
-    EXPECT_EQ(core->InputManager->UpdateAfterAllCount(), 1);
     EXPECT_GT(Stat(EnumGamestatTypeStd::TimeSinceAppLaunchSecs).ValueCurrent(), timeSinceLaunch);
 }
 

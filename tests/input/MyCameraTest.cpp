@@ -1,0 +1,92 @@
+// The lawn game's camera: play view after Init and Reset, the end view and its exact height.
+#include "input/MyCamera.h"
+
+#include <gtest/gtest.h>
+
+#include "input/CameraRigAuthoring.h"
+#include "input/support/StubGameManager.h"
+#include "platform/rig/FollowOffset.h"
+#include "platform/rig/RigController.h"
+#include "platform/rig/VirtualCamera.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/support/EngineFixture.h"
+
+namespace CustomGame::Testing {
+namespace {
+
+using Platform::SceneObject;
+using Platform::Vec3;
+
+void ExpectVec(Vec3 actual, Vec3 expected, float eps = 1e-3f) {
+    EXPECT_NEAR(actual.x, expected.x, eps);
+    EXPECT_NEAR(actual.y, expected.y, eps);
+    EXPECT_NEAR(actual.z, expected.z, eps);
+}
+
+class MyCameraTest : public Platform::Testing::EngineFixture {
+protected:
+    MyCameraTest() {
+        crew.Tf().SetPosition({3, 0, 7});
+        cam.Init(game);
+    }
+    bool FollowActive() const { return cam.VcamFollow->Object().IsActiveSelf(); }
+    bool DezoomActive() const { return cam.VcamDezoom->Object().IsActiveSelf(); }
+    Platform::VirtualCamera* Live() const { return cam.VcamBrain->Live(); }
+    // Long enough for the rig's blend to end.
+    void Settle() { engine.RunFrames(200); }
+
+    SceneObject& crew = SceneObject::Create("CameraTargetGroup");
+    MyCamera& cam = BuildCameraRig(nullptr, crew);
+    Core::Testing::StubGameManager& game = SceneObject::Create("GameManager").AddComponent<Core::Testing::StubGameManager>();
+};
+
+TEST_F(MyCameraTest, InitShowsThePlayViewFramingTheTarget) {
+    EXPECT_TRUE(FollowActive());
+    EXPECT_FALSE(DezoomActive());
+    EXPECT_EQ(cam.Transposer(), cam.VcamDezoom->Transposer());
+    EXPECT_TRUE(cam.DoUpdate()) << "the game camera always updates";
+    Settle();
+    EXPECT_EQ(Live(), cam.VcamFollow.Get());
+    ExpectVec(cam.CamCurrent->Tf().Position(), Vec3{3, 0, 7} + cam.VcamFollow->Transposer()->followOffset);
+    EXPECT_EQ(log->Count(Platform::LogSeverity::Error), 0);
+}
+
+TEST_F(MyCameraTest, EndViewIsStraightAboveAtTheLevelHeightAndANewGameReturns) {
+    Settle();
+    cam.goToDezoomCam(42.25f);
+    EXPECT_FALSE(FollowActive());
+    EXPECT_TRUE(DezoomActive());
+    EXPECT_TRUE(cam.IsInDezoomView());
+    EXPECT_EQ(cam.Transposer()->followOffset, (Vec3{0, 42.25f, 0}));
+    engine.Step();
+    EXPECT_EQ(Live(), cam.VcamDezoom.Get());
+    EXPECT_TRUE(cam.VcamBrain->IsBlending());
+    Settle();
+    ExpectVec(cam.CamCurrent->Tf().Position(), {3, 42.25f, 7});
+    ExpectVec(cam.CamCurrent->Tf().Forward(), {0, -1, 0});
+
+    cam.Reset();
+    EXPECT_TRUE(FollowActive());
+    EXPECT_FALSE(DezoomActive());
+    engine.Step();
+    EXPECT_EQ(Live(), cam.VcamFollow.Get());
+    Settle();
+    ExpectVec(cam.CamCurrent->Tf().Position(), Vec3{3, 0, 7} + cam.VcamFollow->Transposer()->followOffset);
+}
+
+TEST_F(MyCameraTest, TheRigLensReachesTheRenderingCamera) {
+    cam.VcamDezoom->lens.fieldOfView = 30;
+    cam.goToDezoomCam(65.57f);
+    Settle();
+    EXPECT_NEAR(cam.CamCurrent->FieldOfView(), 30, 1e-4f);
+}
+
+TEST_F(MyCameraTest, AMissingVirtualCameraIsReported) {
+    MyCamera& bare = SceneObject::Create("BareCamera").AddComponent<MyCamera>();
+    bare.Init(game);
+    bare.goToDezoomCam(10);
+    EXPECT_TRUE(log->Contains(MyCamera::kMsgMissingVcam, Platform::LogSeverity::Error));
+}
+
+}  // namespace
+}  // namespace CustomGame::Testing
