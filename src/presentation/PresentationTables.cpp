@@ -2,6 +2,7 @@
 
 #include "data/KeyFields.h"
 #include "platform/log/Log.h"
+#include "presentation/SoundTableReader.h"
 
 namespace Core {
 namespace {
@@ -30,7 +31,11 @@ std::vector<Record> LoadEntries(const std::filesystem::path& file, ReadEntry rea
 }  // namespace
 
 std::vector<SoundInfos> PresentationTables::LoadSounds(const std::filesystem::path& file) {
-    return LoadEntries<SoundInfos>(file, [](JsonFields& f, SoundInfos& s) { ReadKey(f, "TypeSound", s.TypeSound); });
+    SoundTableReader sounds(SoundTableReader::FolderFor(file));
+    return LoadEntries<SoundInfos>(file, [&sounds](JsonFields& f, SoundInfos& s) {
+        ReadKey(f, "TypeSound", s.TypeSound);
+        sounds.Read(f, s);
+    });
 }
 
 std::vector<SpecialEffectInfos> PresentationTables::LoadEffects(const std::filesystem::path& file) {

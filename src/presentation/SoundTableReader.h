@@ -1,0 +1,34 @@
+#pragma once
+// Reads the sound fields of one entry of the sound table: its style, its variants and its default
+// play. Each clip file is loaded once per table, from the sounds folder; a file that cannot be read
+// is reported with its name, and its variants play silent.
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "platform/audio/AudioClip.h"
+#include "presentation/SoundInfos.h"
+#include "utils/JsonFields.h"
+
+namespace Core {
+
+class SoundTableReader {
+public:
+    explicit SoundTableReader(std::filesystem::path soundsFolder) : _folder(std::move(soundsFolder)) {}
+    // The sounds folder of the assets holding `tableFile` (".../tables/sounds.json" → ".../sounds").
+    static std::filesystem::path FolderFor(const std::filesystem::path& tableFile);
+
+    // Reads "Style", "allAudio" and "play"; the key must already be in `record`.
+    void Read(JsonFields& fields, SoundInfos& record);
+
+private:
+    void ReadVariant(const Json& entry, const std::string& where, SoundInfos& record);
+    void ReadPlay(const Json& entry, const std::string& where, SoundInfos& record);
+    std::shared_ptr<const Platform::AudioClip> Clip(const std::string& file, const std::string& where);
+
+    std::filesystem::path _folder;
+    std::map<std::string, std::shared_ptr<const Platform::AudioClip>> _clips;  // null: the file failed
+};
+
+}  // namespace Core
