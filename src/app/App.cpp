@@ -4,8 +4,10 @@
 #include <cstdio>
 #include <memory>
 
+#include "app/Bot.h"
 #include "app/FrameLoop.h"
 #include "app/FrameStats.h"
+#include "app/LevelTally.h"
 #include "app/RunReport.h"
 #include "content/Scenes.h"
 #include "platform/app/Application.h"
@@ -15,20 +17,31 @@
 #include "platform/input/ReplayFile.h"
 #include "platform/input/ScriptedInput.h"
 #include "platform/log/Log.h"
+#include "platform/navigation/NavigationServer.h"
+#include "platform/net/HttpClient.h"
+#include "platform/net/Network.h"
+#include "platform/physics/Physics.h"
 #include "platform/random/RandomSeeds.h"
+#include "platform/render/CullingServer.h"
 #include "platform/scene/Engine.h"
+#include "platform/services/OutsideServices.h"
 #include "platform/storage/DataDirectory.h"
 #include "platform/storage/Preferences.h"
 #include "platform/ui/UiEventSystem.h"
+#include "publishing/sender/GameEventSender.h"
 #include "utils/AssetsDirectory.h"
 
 namespace LawnCrew {
 namespace {
 
 constexpr int kDefaultHeadlessFrames = 600;
+// A headless run bounded by a level count alone still ends.
+constexpr int kMaxFramesForLevels = 1'000'000;
+// How long a quitting run waits for the answers to event batches in flight.
+constexpr std::chrono::milliseconds kEventQuitGrace{2000};
 
-void PrintReport(const FrameStats& stats, const Platform::Engine& engine) {
-    std::printf("%s\n", BuildRunReport(stats, engine).dump().c_str());
+void PrintReport(const FrameStats& stats, const Platform::Engine& engine, const LevelTally& levels) {
+    std::printf("%s\n", BuildRunReport(stats, engine, levels.Completed()).dump().c_str());
 }
 
 }  // namespace
@@ -45,9 +58,13 @@ int RunApp(const AppOptions& options) {
     DataDirectory::SetCurrent(DataDirectory::Resolve(options.dataDir));
     Preferences preferences(DataDirectory::File("preferences.json"));
     Preferences::SetCurrent(&preferences);
+    if (options.offline) Network::SetOffline(true);
+    // Checked on the command line already.
+    ScriptsCore::Tools::Events::GameEventSender::SetEndpointOverride(options.eventEndpoint);
 
     FrameLoopSettings loopSettings;
     loopSettings.frames = options.frames;
+    if (options.levels > 0 && options.frames < 0 && options.headless) loopSettings.frames = kMaxFramesForLevels;
     loopSettings.headlessDefaultFrames = kDefaultHeadlessFrames;
     loopSettings.screenshotFile = options.screenshotFile;
     loopSettings.screenshotFrame = options.screenshotFrame;
@@ -58,6 +75,13 @@ int RunApp(const AppOptions& options) {
     Engine engine(loop->MakeClock());
     engine.TimeData().targetFrameRate = app.targetFrameRate();
     UiEventSystem uiEvents(engine);
+    // The servers the game's physics, crew and culling run on.
+    std::unique_ptr<PhysicsServer> physics = Physics::Install(engine);
+    NavigationServer navigation(engine);
+    CullingServer culling(engine);
+    // Before the first frame: the event sender and the frame reach them while loading.
+    HttpClient::Of(engine);
+    OutsideServices::Of(engine);
     if (loop->HasWindow())
         if (auto device = SdlAudioDevice::Open()) AudioServer::Of(engine).SetDevice(std::move(device));
 
@@ -73,6 +97,9 @@ int RunApp(const AppOptions& options) {
     }
     InputSource* source = &replay;
     if (options.replayFile.empty() && loop->WindowInput()) source = loop->WindowInput();
+    // The bot plays through the same input path, passing the replay's or the window's events on.
+    Bot bot(source);
+    if (options.bot) source = &bot;
     InputRecorder recorder(*source);
     engine.SetInputSource(&recorder);
 
@@ -82,11 +109,18 @@ int RunApp(const AppOptions& options) {
     engine.LoadScene(0);
 
     FrameStats stats;
-    bool shot = loop->Run(engine, stats, {});
+    LevelTally levels;
+    bool shot = loop->Run(engine, stats, [&levels, &options] {
+        levels.Update();
+        return options.levels > 0 && levels.Completed().value_or(0) >= options.levels;
+    });
+    // The application quits: batches in flight get a moment, the rest waits in the event file.
+    if (auto* sender = engine.FindFirst<ScriptsCore::Tools::Events::GameEventSender>(true))
+        sender->OnApplicationQuit(kEventQuitGrace);
 
     if (!options.recordFile.empty()) ReplayFile::Save(options.recordFile, recorder.Events());
     if (!preferences.Save()) Log::Error("preferences could not be saved to " + preferences.FilePath().string());
-    if (options.reportJson) PrintReport(stats, engine);
+    if (options.reportJson) PrintReport(stats, engine, levels);
     Preferences::SetCurrent(nullptr);
     return shot ? 0 : 1;
 }

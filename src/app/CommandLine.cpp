@@ -5,6 +5,8 @@
 #include <functional>
 #include <map>
 
+#include "publishing/config/PelPublishingConfig.h"
+
 namespace LawnCrew {
 namespace {
 
@@ -23,6 +25,10 @@ std::string HelpText() {
            "  --help               show this text and exit\n"
            "  --headless           run without a window on the virtual clock\n"
            "  --frames N           run N frames, then exit (headless default: 600)\n"
+           "  --bot                let the bot play: it presses play, steers the joystick toward\n"
+           "                       the nearest grass it can reach and back to the shop when full\n"
+           "  --levels N           stop once N levels have been completed (headless without\n"
+           "                       --frames: at most 1000000 frames)\n"
            "  --seed S             fix every random generator with seed S (an unsigned integer)\n"
            "  --data-dir DIR       where preferences and saved files live (default: the user's data\n"
            "                       home + /lawncrew)\n"
@@ -34,6 +40,9 @@ std::string HelpText() {
            "  --screenshot-frame N the frame (from 0) to take the screenshot of\n"
            "  --report json        print a JSON report on standard output at exit\n"
            "  --release            run as a release build (no developer checks or traces)\n"
+           "  --offline            run without network: events are kept in the data directory\n"
+           "  --event-endpoint URL send event batches to URL (https, or http to 127.0.0.1 /\n"
+           "                       localhost; default: the publishing configuration's endpoint)\n"
            "  --assets DIR         where the authored data lives (default: $LC_ASSETS, else\n"
            "                       <executable dir>/../assets, else the source tree's assets/)\n";
 }
@@ -57,9 +66,18 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             return true;
         };
     };
+    std::string endpointProblem;
     const std::map<std::string, Setter> valued = {
+        {"--event-endpoint",
+         [&o, &endpointProblem](const std::string& v) {
+             endpointProblem = ScriptsCore::Tools::PelPublishingConfig::EndpointProblem(v);
+             if (!endpointProblem.empty()) return false;
+             o.eventEndpoint = v;
+             return true;
+         }},
         {"--frames", integer(o.frames, 0, 1'000'000'000)},
         {"--width", integer(o.width, 64, 16384)},
+        {"--levels", integer(o.levels, 1, 1'000'000)},
         {"--height", integer(o.height, 64, 16384)},
         {"--data-dir", text(o.dataDir)},
         {"--record", text(o.recordFile)},
@@ -89,7 +107,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
          }},
     };
     const std::map<std::string, bool*> flags = {{"--help", &o.help}, {"-h", &o.help}, {"--headless", &o.headless},
-                                                {"--release", &o.release}};
+                                                {"--release", &o.release}, {"--offline", &o.offline},
+                                                {"--bot", &o.bot}};
 
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
@@ -109,6 +128,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         const std::string& value = args[++i];
         if (!v->second(value)) {
             r.error = "bad value for " + a + ": \"" + value + "\"";
+            if (!endpointProblem.empty()) r.error += " (the endpoint " + endpointProblem + ")";
             return r;
         }
     }

@@ -21,6 +21,10 @@ struct AppOptions {
     std::string replayFile;
     std::string screenshotFile;
     int screenshotFrame = -1;
+    std::string eventEndpoint;  // empty: the publishing configuration's
+    bool offline = false;       // the network reports no reachability
+    bool bot = false;           // the bot plays
+    int levels = -1;            // -1: no limit; else stop after this many completed levels
 };
 
 struct ParseResult {

@@ -3,10 +3,32 @@
 #include "data/CoreData.h"
 #include "data/InfoGamestat.h"
 #include "frame/CoreGameManager.h"
+#include "game/Character.h"
+#include "game/GameManager.h"
+#include "game/GrassLevelManager.h"
+#include "game/LevelManager.h"
+#include "publishing/sender/GameEventSender.h"
 
 namespace LawnCrew {
 
-nlohmann::ordered_json BuildRunReport(const FrameStats& stats, const Platform::Engine& engine) {
+namespace {
+
+// The lawn game at exit: null values where there is no game, level or crew.
+void AddLawnGame(nlohmann::ordered_json& report, std::optional<int> levelsCompleted) {
+    report["levels_completed"] = levelsCompleted ? nlohmann::ordered_json(*levelsCompleted) : nlohmann::ordered_json(nullptr);
+    CustomGame::LevelManager* levels = CustomGame::LevelManager::instance();
+    const CustomGame::GrassLevelManager* level = levels ? levels->currentGrassLevelManager.Get() : nullptr;
+    report["grass_cut"] = level ? nlohmann::ordered_json(level->cuttedGrassCount) : nlohmann::ordered_json(nullptr);
+    report["grass_total"] = level ? nlohmann::ordered_json(level->levelGrassCount) : nlohmann::ordered_json(nullptr);
+    CustomGame::GameManager* gm = CustomGame::GameManager::Instance();
+    const CustomGame::Character* crew = gm ? gm->character.Get() : nullptr;
+    report["pods"] = crew ? nlohmann::ordered_json(crew->currentPods) : nlohmann::ordered_json(nullptr);
+    report["max_pods"] = crew ? nlohmann::ordered_json(crew->maxPods) : nlohmann::ordered_json(nullptr);
+}
+
+}  // namespace
+
+nlohmann::ordered_json BuildRunReport(const FrameStats& stats, const Platform::Engine& engine, std::optional<int> levelsCompleted) {
     nlohmann::ordered_json report;
     report["frames"] = stats.Count();
     report["frame_ms"] = {{"median", stats.Median()}, {"p99", stats.P99()}, {"max", stats.Max()}};
@@ -14,6 +36,16 @@ nlohmann::ordered_json BuildRunReport(const FrameStats& stats, const Platform::E
     for (Platform::Scene* s : engine.LoadedScenes()) scenes.push_back(s->Name());
     report["scenes"] = scenes;
     report["objects"] = engine.ObjectCount();
+    // Events delivered in batches answered with success, and events left in the event file.
+    if (auto* sender = engine.FindFirst<ScriptsCore::Tools::Events::GameEventSender>(true)) {
+        report["events_sent"] = sender->EventsSent();
+        report["events_persisted"] = sender->PersistedCount();
+    } else {
+        report["events_sent"] = nullptr;
+        report["events_persisted"] = nullptr;
+    }
+
+    AddLawnGame(report, levelsCompleted);
 
     // Null when the main scene never got its registry (a run too short, or broken content).
     Core::CoreGameManager* game = Core::CoreGameManager::Instance();

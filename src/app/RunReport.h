@@ -1,6 +1,8 @@
 #pragma once
-// The JSON report of a run: frame times, scenes and objects, and the game's progress as the core
-// game manager sees it at exit.
+// The JSON report of a run: frame times, scenes and objects, the game's progress as the core game
+// manager sees it at exit, and the lawn game's: levels completed, grass of the current level, load.
+#include <optional>
+
 #include <nlohmann/json.hpp>
 
 #include "app/FrameStats.h"
@@ -8,6 +10,8 @@
 
 namespace LawnCrew {
 
-nlohmann::ordered_json BuildRunReport(const FrameStats& stats, const Platform::Engine& engine);
+// `levelsCompleted` is empty when the game never loaded.
+nlohmann::ordered_json BuildRunReport(const FrameStats& stats, const Platform::Engine& engine,
+                                      std::optional<int> levelsCompleted = std::nullopt);
 
 }  // namespace LawnCrew

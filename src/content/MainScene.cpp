@@ -1,10 +1,7 @@
 #include "content/MainScene.h"
 
 #include "content/CoreDataAuthoring.h"
-#include "content/MinimalCameraManager.h"
-#include "content/MinimalGameData.h"
-#include "content/MinimalGameManager.h"
-#include "content/MinimalUIManager.h"
+#include "content/LawnGameAuthoring.h"
 #include "data/CoreData.h"
 #include "data/SaveManager.h"
 #include "devtools/TweakableManager.h"
@@ -19,10 +16,12 @@
 #include "presentation/SpecialEffectManager.h"
 #include "progression/QuestManager.h"
 #include "progression/TutorialManager.h"
-#include "publishing/placeholder/Analytics.h"
-#include "publishing/placeholder/EventManagerBehavior.h"
-#include "publishing/placeholder/FpsManagerBehavior.h"
+#include "publishing/analytics/Analytics.h"
 #include "publishing/config/PublishingConfig.h"
+#include "publishing/manager/EventManagerBehavior.h"
+#include "publishing/monitors/FpsManagerBehavior.h"
+#include "publishing/sender/GameEventSender.h"
+#include "ui/CoreScreensAuthoring.h"
 #include "ui/CoreUIManager.h"
 #include "ui/TransitionManager.h"
 
@@ -37,18 +36,13 @@ T& Manager(SceneObject& parent, const char* name) {
     return SceneObject::Create(name, &parent.Tf()).AddComponent<T>();
 }
 
-void BuildGame(Core::CoreGameManager& core) {
-    SceneObject& root = SceneObject::Create("GameManager");
-    auto& game = root.AddComponent<CustomGame::MinimalGameManager>();
-    game.data = &Manager<CustomGame::MinimalGameData>(root, "AllData");
-    game.ui = &Manager<CustomGame::MinimalUIManager>(root, "UIManager");
-    game.camera = &Manager<CustomGame::MinimalCameraManager>(root, "Camera");
-    core.GameManagerSpecific = &game;
-}
-
 }  // namespace
 
-void BuildMainScene(Platform::Scene&, const LaunchSettings& settings) {
+void BuildMainScene(Platform::Scene& scene, const LaunchSettings& settings) {
+    BuildMainScene(scene, settings, LawnGameContent::FromAssets());
+}
+
+void BuildMainScene(Platform::Scene&, const LaunchSettings& settings, const LawnGameContent& game) {
     // The core manager comes first: pools register with it when they are created.
     SceneObject& root = SceneObject::Create("CoreGameManager");
     auto& core = root.AddComponent<Core::CoreGameManager>();
@@ -74,9 +68,13 @@ void BuildMainScene(Platform::Scene&, const LaunchSettings& settings) {
     core.TimeManager = &Manager<Core::TimeManager>(root, "TimeManager");
     core.TweakableManager = &Manager<Core::TweakableManager>(root, "TweakableManager");
     core._fpsManager = &Manager<Core::FpsManagerBehavior>(root, "FpsManager");
-    core._eventManager = &Manager<ScriptsCore::Tools::Events::EventManagerBehavior>(root, "EventManager");
+    auto& events = Manager<ScriptsCore::Tools::Events::EventManagerBehavior>(root, "EventManager");
+    events._gameEventSender = &events.Object().AddComponent<ScriptsCore::Tools::Events::GameEventSender>();
+    core._eventManager = &events;
+    // The screens' canvas, wired to the screen controller.
+    Core::BuildCoreScreens(root, core);
 
-    BuildGame(core);
+    BuildLawnGame(core, game);
 }
 
 }  // namespace Content

@@ -21,10 +21,10 @@
 #include "progression/AdvancementConstant.h"
 #include "progression/AdvancementEventManager.h"
 #include "progression/CurrencyManager.h"
-#include "publishing/placeholder/AdsEventStrategy.h"
-#include "publishing/placeholder/CriticalFramerateEventSender.h"
-#include "publishing/placeholder/EventManagerBehavior.h"
-#include "publishing/placeholder/FpsManagerBehavior.h"
+#include "publishing/ads/AdsEventStrategy.h"
+#include "publishing/manager/EventManagerBehavior.h"
+#include "publishing/monitors/CriticalFramerateEventSender.h"
+#include "publishing/monitors/FpsManagerBehavior.h"
 #include "ui/CoreUIManager.h"
 
 namespace Core {

@@ -16,7 +16,9 @@
 #include "input/InputManager.h"
 #include "platform/app/Application.h"
 #include "platform/log/Log.h"
+#include "platform/scene/Engine.h"
 #include "platform/scene/Objects.h"
+#include "platform/services/OutsideServices.h"
 #include "platform/time/Time.h"
 #include "presentation/CullingManager.h"
 #include "presentation/SoundManager.h"
@@ -24,12 +26,11 @@
 #include "progression/AdvancementEventManagerImpl.h"
 #include "progression/CurrencyManagerImpl.h"
 #include "progression/TutorialManager.h"
-#include "publishing/placeholder/AdsEventStrategyImpl.h"
-#include "publishing/placeholder/Analytics.h"
-#include "publishing/placeholder/AnalyticsServiceSdk.h"
-#include "publishing/placeholder/CriticalFramerateEventSenderImpl.h"
-#include "publishing/placeholder/EventManagerBehavior.h"
-#include "publishing/placeholder/FpsManagerBehavior.h"
+#include "publishing/ads/AdsEventStrategyImpl.h"
+#include "publishing/analytics/Analytics.h"
+#include "publishing/manager/EventManagerBehavior.h"
+#include "publishing/monitors/CriticalFramerateEventSenderImpl.h"
+#include "publishing/monitors/FpsManagerBehavior.h"
 #include "ui/CoreUIManager.h"
 #include "ui/TransitionManager.h"
 #include "utils/MathTools.h"
@@ -112,12 +113,16 @@ Routine CoreGameManager::coroutineLoadAtStart() {
     using namespace ScriptsCore::Tools;
     co_await NextFrame();  // 1
 
-    AnalyticsServiceSdk::Settings settings;  // 2
-    settings.buildNumber = BuildNumber();
+    Platform::AnalyticsService& analytics = Platform::OutsideServices::Of(Platform::Engine::Current()).Analytics();  // 2
+    Platform::AnalyticsSettings settings;
+    settings.buildNumber = std::to_string(BuildNumber());
     settings.criticalFpsThreshold = kAnalyticsCriticalFps;
-    AnalyticsServiceSdk::Configure(settings);
-    AnalyticsServiceSdk::Initialize();
-    AnalyticsServiceSdk::SubscribeToAdImpressions();
+    settings.submitErrors = true;
+    settings.submitAverageFps = true;
+    settings.submitCriticalFps = true;
+    analytics.Configure(settings);
+    analytics.Initialize();
+    analytics.SubscribeToAdImpressions();
 
     if (Options* published = Options::Instance()) {  // 3
         _options = published;

@@ -8,8 +8,8 @@
 #include "platform/app/Application.h"
 #include "platform/scene/Scenes.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/services/OutsideServices.h"
 #include "platform/time/Time.h"
-#include "publishing/placeholder/SocialNetworkSdk.h"
 
 namespace Core {
 
@@ -28,8 +28,9 @@ void SceneLoader::OnFirstFrame() {
     Platform::Application::Current().setTargetFrameRate(kTargetFrameRate);
     if (!SaveManager::HasDoneFirstLoading()) SaveManager::SetHasDoneFirstLoading(true);
     if (!_hasDoneFirstSceneLoad) {
-        if (SocialNetworkSdk::IsInitialized()) SocialNetworkSdk::ActivateApp();
-        else SocialNetworkSdk::Init([] { SocialNetworkSdk::ActivateApp(); });
+        Platform::SocialNetworkService& social = Platform::OutsideServices::Of(Platform::Engine::Current()).SocialNetwork();
+        if (social.IsInitialized()) social.ActivateApp();
+        else social.Initialize([&social] { social.ActivateApp(); });
         _hasDoneFirstSceneLoad = true;
     }
     StartRoutine(crtn_SceneSequence());

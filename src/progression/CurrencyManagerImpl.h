@@ -1,6 +1,6 @@
 #pragma once
-// Stand-in for the currency manager until the currency layer lands: balances are the persistent
-// values of the two currency gamestats. Spending sends no event yet.
+// The currency manager: balances are the persistent values of the two currency gamestats (read
+// truncated toward zero), gains add to them, and every spending is reported to the event manager.
 #include "progression/CurrencyManager.h"
 
 namespace Core {
@@ -14,12 +14,15 @@ namespace ScriptsCore::Tools {
 
 class CurrencyManagerImpl : public CurrencyManager {
 public:
-    // Fails with "Object is null" when an argument is absent.
+    static constexpr const char* MsgNotEnough = "You can't spend more currency than you have";
+
+    // Fails with "Object is null" when an argument is absent, checked in this order.
     CurrencyManagerImpl(Events::EventManager* eventManager, Core::InfoGamestat* softCurrencyStat,
                         Core::InfoGamestat* hardCurrencyStat);
 
     int GetSoftCurrency() override;
     void GainSoftCurrency(int currencyChange) override;
+    // Fails with "You can't spend more currency than you have" beyond the balance, changing nothing.
     void SpendSoftCurrency(int currencyChange, std::string_view reason, std::string_view gaItemType) override;
     int GetHardCurrency() override;
     void GainHardCurrency(int currencyChange) override;

@@ -20,8 +20,9 @@ struct Report {
     nlohmann::json json;
 };
 
-Report RunLawncrew(const std::string& args) {
-    const std::string command = std::string(LAWNCREW_EXE) + " " + args + " 2>/dev/null";
+// `errFile` receives the log (standard error); empty: the log is dropped.
+Report RunLawncrew(const std::string& args, const std::string& errFile = {}) {
+    const std::string command = std::string(LAWNCREW_EXE) + " " + args + " 2>" + (errFile.empty() ? "/dev/null" : errFile);
     std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
     Report r;
     if (!pipe) return r;
@@ -39,9 +40,23 @@ float Stored(const std::filesystem::path& file, const char* key) {
     return prefs.GetFloat(key, -1);
 }
 
+// A replay that presses the developer key Space every few frames: with the bot playing, each ten
+// presses while the game runs finish a level.
+std::string SpaceKeys(const std::filesystem::path& folder) {
+    const std::filesystem::path file = folder / "space.jsonl";
+    std::string text;
+    for (int f = 60; f < 600; f += 12)
+        text += "{\"frame\":" + std::to_string(f) + ",\"type\":\"key_down\",\"key\":\"Space\"}\n{\"frame\":" +
+                std::to_string(f + 1) + ",\"type\":\"key_up\",\"key\":\"Space\"}\n";
+    std::unique_ptr<FILE, int (*)(FILE*)> out(std::fopen(file.c_str(), "w"), std::fclose);
+    if (out) std::fputs(text.c_str(), out.get());
+    return file.string();
+}
+
 TEST(LawncrewRunTest, TheSecondRunSeesNbGamesAndLevelCarriedOver) {
     Platform::Testing::TempFolder dir;
-    const std::string args = "--headless --frames 600 --report json --data-dir " + dir.Path().string();
+    const std::string args = "--headless --offline --bot --replay " + SpaceKeys(dir.Path()) +
+                             " --frames 600 --report json --data-dir " + dir.Path().string();
     const Report first = RunLawncrew(args);
     ASSERT_EQ(first.exitCode, 0);
     ASSERT_TRUE(first.json.is_object()) << "no JSON report";
@@ -67,9 +82,42 @@ TEST(LawncrewRunTest, TheSecondRunSeesNbGamesAndLevelCarriedOver) {
     EXPECT_EQ(second.json["gamestats"]["Level"]["persistent"].get<float>(), second.json["real_level"].get<float>());
 }
 
+TEST(LawncrewRunTest, TheBotCutsTheFirstLawnUntilTheCrewIsFullWithoutAnErrorLine) {
+    Platform::Testing::TempFolder dir;
+    const std::string log = (dir / "log.txt").string();
+    const Report r = RunLawncrew("--headless --offline --bot --frames 3000 --report json --data-dir " + dir.Path().string(), log);
+    ASSERT_EQ(r.exitCode, 0);
+    ASSERT_TRUE(r.json.is_object()) << "no JSON report";
+    EXPECT_EQ(r.json["real_level"].get<int>(), 1);
+    EXPECT_EQ(r.json["levels_completed"].get<int>(), 0);
+    EXPECT_GT(r.json["grass_total"].get<int>(), 0);
+    EXPECT_GT(r.json["grass_cut"].get<int>(), 0);
+    EXPECT_GE(r.json["pods"].get<float>(), r.json["max_pods"].get<float>());
+    std::unique_ptr<FILE, int (*)(FILE*)> in(std::fopen(log.c_str(), "r"), std::fclose);
+    ASSERT_TRUE(in);
+    char line[4096];
+    int lines = 0;
+    while (std::fgets(line, sizeof line, in.get())) {
+        ++lines;
+        EXPECT_NE(std::string(line).rfind("error:", 0), 0u) << line;
+    }
+    EXPECT_GT(lines, 0);
+}
+
+TEST(LawncrewRunTest, ARunStopsOnceItsLevelCountIsReached) {
+    Platform::Testing::TempFolder dir;
+    const Report r = RunLawncrew("--headless --offline --bot --replay " + SpaceKeys(dir.Path()) +
+                                 " --levels 1 --report json --data-dir " + dir.Path().string());
+    ASSERT_EQ(r.exitCode, 0);
+    ASSERT_TRUE(r.json.is_object()) << "no JSON report";
+    EXPECT_EQ(r.json["levels_completed"].get<int>(), 1);
+    EXPECT_EQ(r.json["real_level"].get<int>(), 2);
+    EXPECT_LT(r.json["frames"].get<int>(), 600);
+}
+
 TEST(LawncrewRunTest, ReleaseAndAssetsOptionsAreAccepted) {
     Platform::Testing::TempFolder dir;
-    const Report r = RunLawncrew("--headless --release --frames 60 --report json --assets " + std::string(LC_TEST_ASSETS) +
+    const Report r = RunLawncrew("--headless --release --offline --frames 60 --report json --assets " + std::string(LC_TEST_ASSETS) +
                                  " --data-dir " + dir.Path().string());
     ASSERT_EQ(r.exitCode, 0);
     EXPECT_EQ(r.json["real_level"].get<int>(), 1);

@@ -1,6 +1,7 @@
 // The real loading and main scenes, booted headless against a scratch data directory.
 #include <gtest/gtest.h>
 
+#include "app/Bot.h"
 #include "content/Scenes.h"
 #include "data/CoreData.h"
 #include "data/InfoGamestat.h"
@@ -9,7 +10,13 @@
 #include "frame/Options.h"
 #include "frame/SceneLoader.h"
 #include "frame/support/LogLines.h"
+#include "platform/input/ScriptedInput.h"
+#include "platform/navigation/NavigationServer.h"
+#include "platform/physics/Physics.h"
+#include "platform/render/CullingServer.h"
+#include "platform/net/Network.h"
 #include "platform/scene/Engine.h"
+#include "platform/storage/DataDirectory.h"
 #include "platform/storage/Preferences.h"
 #include "platform/storage/StorageTestSupport.h"
 
@@ -34,9 +41,22 @@ protected:
     Run Boot(int frames, LaunchSettings settings = {}) {
         Platform::Preferences prefs(dir / "preferences.json");
         Platform::Preferences::SetCurrent(&prefs);
+        // The run's event file and service records stay in the scratch folder, and no batch leaves.
+        const std::filesystem::path previousDataDirectory = Platform::DataDirectory::Current();
+        Platform::DataDirectory::SetCurrent(dir.Path());
+        Platform::Network::SetOffline(true);
         Run run;
         {
             Platform::Engine engine;
+            // The servers the game runs on, as the application installs them.
+            std::unique_ptr<Platform::PhysicsServer> physics = Platform::Physics::Install(engine);
+            Platform::NavigationServer navigation(engine);
+            Platform::CullingServer culling(engine);
+            // The bot plays; the developer key Space, pressed every few frames, finishes each level.
+            Platform::ScriptedInput keys;
+            for (int f = 60; f < frames; f += 12) keys.KeyAt(f, Platform::Key::Space);
+            LawnCrew::Bot bot(&keys);
+            engine.SetInputSource(&bot);
             RegisterScenes(engine, settings);
             engine.LoadScene(0);
             for (int i = 0; i < frames; ++i) {
@@ -58,6 +78,8 @@ protected:
         }
         EXPECT_TRUE(prefs.Save());
         Platform::Preferences::SetCurrent(nullptr);
+        Platform::Network::SetOffline(false);
+        Platform::DataDirectory::SetCurrent(previousDataDirectory);
         return run;
     }
 };
@@ -66,16 +88,18 @@ TEST_F(MainScenesTest, ABootRunsTheLoadingSceneIntoTheMainSceneAndPlays) {
     const Run run = Boot(600);
     EXPECT_EQ(run.scenes, (std::vector<std::string>{"Main"}));
     EXPECT_EQ(run.progress, (std::vector<float>{0.0f, 0.2f, 0.4f, 0.6f}));
-    EXPECT_GT(run.level, 1.0f);  // the stand-in game completes levels by itself
+    EXPECT_GT(run.level, 1.0f);
     EXPECT_GE(run.nbGames, 2.0f);
     EXPECT_EQ(log->Count(LogSeverity::Error), 0);
     const Platform::CaptureLogSink& lines = *log.operator->();
     EXPECT_TRUE(log->Contains("[BaseGameManager] ***** LOAD AT START ***** FRAME: ", LogSeverity::Info));
     EXPECT_TRUE(Core::Testing::HasLine(lines, "-------------Pause to :False", LogSeverity::Info));
+    EXPECT_TRUE(log->Contains("[GameManager] ----- ctrn_NewGame ----- LVL: 2 Frame: ", LogSeverity::Info));
+    // The lawn game sets up its advancement strategy while loading.
     EXPECT_EQ(Core::Testing::CountLines(
                   lines, "[AdvancementStrategy] You haven't called CoreGameManager.SetupAdvancementStrategy(), is this intended ?",
                   LogSeverity::Warning),
-              1);
+              0);
 }
 
 TEST_F(MainScenesTest, ASecondBootCarriesTheProgressOver) {

@@ -28,7 +28,7 @@ TEST_F(CoreLevelTest, CompletingTheLastLevelSendsFinishAllOnceBeforeTheLevelGrow
     core->CompletedLevel(0);  // level 4: beyond the count
     EXPECT_EQ(CountEvents("finish_game"), 1);
     EXPECT_EQ(core->RealLevel(), 5);
-    EXPECT_EQ(CountEvents("end_level True"), 3);
+    EXPECT_EQ(CountEvents("end_level", "win", true), 3);
     EXPECT_EQ(CountLines(*log.operator->(), "Completed level !", LogSeverity::Info), 3);
 }
 
@@ -51,7 +51,7 @@ TEST_F(CoreLevelTest, AFailedLevelCountsADeathOnlyWhileThePlayerPlays) {
     game->playing = false;
     core->FailedLevel();
     EXPECT_EQ(Stat(EnumGamestatTypeStd::Death).ValueCurrent(), 1.0f);
-    EXPECT_EQ(CountEvents("end_level False"), 2);
+    EXPECT_EQ(CountEvents("end_level", "win", false), 2);
     EXPECT_EQ(game->calls.back(), "FailedLevel");
 }
 
@@ -83,7 +83,9 @@ TEST_F(CoreLevelTest, ANewGameCountsItResetsProgressAndSendsTheStartLevelEvent) 
     EXPECT_EQ(Stat(EnumGamestatTypeStd::NbGames).ValueCurrentPersistent(), 2.0f);
     EXPECT_EQ(core->LevelProgression(), 0.0f);
     EXPECT_FLOAT_EQ(Stat(EnumGamestatTypeStd::LevelProgress).ValueCurrentPersistent(), progressPersistent);
-    EXPECT_EQ(Events().back(), "start_level 8 12");
+    EXPECT_EQ(Events().back(), "start_level");
+    EXPECT_EQ(LastValueOf("start_level")["level_max_obstacle"], 8);
+    EXPECT_EQ(LastValueOf("start_level")["level_max_bonus"], 12);
     EXPECT_EQ(game->calls.back(), "ctrn_NewGame");
 }
 

@@ -75,7 +75,10 @@ TEST_F(CoreStartupTest, TickIsIdleWhileLoadingButTheFixedStepReachesTheGame) {
 TEST_F(CoreStartupTest, StartUpRunsTheFirstNewGameAndSendsItsEvents) {
     Build();
     LoadToEnd();
-    EXPECT_EQ(Events(), (std::vector<std::string>{"application_start 10", "start_level 2 3"}));
+    EXPECT_EQ(Events(), (std::vector<std::string>{"application_start", "start_level"}));
+    EXPECT_EQ(LastValueOf("application_start")["max_level_app"], 10);
+    EXPECT_EQ(LastValueOf("start_level")["level_max_obstacle"], 2);
+    EXPECT_EQ(LastValueOf("start_level")["level_max_bonus"], 3);
     EXPECT_EQ(game->calls, (std::vector<std::string>{"TogglePause False", "ctrn_NewGame"}));
     EXPECT_EQ(Stat(EnumGamestatTypeStd::NbGames).ValueCurrentPersistent(), 1);
     EXPECT_EQ(core->RealLevel(), 1);

@@ -7,7 +7,7 @@
 #include "frame/support/CoreSceneFixture.h"
 #include "frame/support/LogLines.h"
 #include "platform/scene/Scenes.h"
-#include "publishing/placeholder/SocialNetworkSdk.h"
+#include "platform/services/OutsideServices.h"
 
 namespace Core::Testing {
 namespace {
@@ -74,17 +74,20 @@ TEST_F(SceneLoaderTest, ARestartDoesNotInitializeTheSocialSdkAgain) {
     engine.LoadScene(0);
     RunSequence();
     ASSERT_TRUE(SceneLoader::HasDoneFirstSceneLoad());
-    const int initsBefore = SocialNetworkSdk::InitCount();
-    const int linesBefore = CountLines(*log.operator->(), "[SocialSdk] Init", LogSeverity::Info);
-    EXPECT_LE(linesBefore, 1);
+    const Platform::ServiceRecorder& services = Platform::OutsideServices::Of(engine).Recorder();
+    // Once per process: an earlier test of this program may have done it already.
+    const size_t inits = services.Count("social", "Initialize");
+    const size_t activations = services.Count("social", "ActivateApp");
+    EXPECT_LE(inits, 1u);
+    EXPECT_EQ(activations, inits);
 
     core->ReloadEverything();
     core = nullptr;
     RunSequence();
     ASSERT_NE(core, nullptr);
     EXPECT_TRUE(core->HasGameLoaded());
-    EXPECT_EQ(SocialNetworkSdk::InitCount(), initsBefore);
-    EXPECT_EQ(CountLines(*log.operator->(), "[SocialSdk] Init", LogSeverity::Info), linesBefore);
+    EXPECT_EQ(services.Count("social", "Initialize"), inits);
+    EXPECT_EQ(services.Count("social", "ActivateApp"), activations);
     EXPECT_EQ(Options::Instance(), &options);
 }
 

@@ -1,10 +1,10 @@
 #include "publishing/config/PublishingConfig.h"
 
-#include <cstdlib>
 #include <optional>
 
 #include "publishing/config/PELEventConfigConst.h"
 #include "publishing/config/PelPublishingConfigFile.h"
+#include "utils/AssetsDirectory.h"
 
 namespace ScriptsCore::Tools {
 namespace {
@@ -28,8 +28,7 @@ PelPublishingConfig& PublishingConfig::ConfigObject() {
 
 std::filesystem::path PublishingConfig::ResourcesDirectory() {
     if (ResourcesOverride()) return *ResourcesOverride();
-    if (const char* env = std::getenv("LC_ASSETS"); env && *env) return env;
-    return "assets";
+    return Core::AssetsDirectory::Current();
 }
 
 void PublishingConfig::SetResourcesDirectory(std::filesystem::path directory) {

@@ -21,7 +21,8 @@ public:
     // As if set on the scene object: no asset is loaded then.
     void SetConfigObject(std::shared_ptr<PelPublishingConfig> config) { _configObject = std::move(config); }
 
-    // The folder the packaged resources are read from: the one set, else $LC_ASSETS, else "assets".
+    // The folder the packaged resources are read from: the one set, else the game's assets folder
+    // (--assets, $LC_ASSETS, next to the executable, the source tree).
     static std::filesystem::path ResourcesDirectory();
     // An empty path goes back to the default.
     static void SetResourcesDirectory(std::filesystem::path directory);

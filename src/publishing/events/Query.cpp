@@ -1,6 +1,7 @@
 #include "publishing/events/Query.h"
 
 #include <chrono>
+#include <exception>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -31,11 +32,25 @@ struct AbandonOnExit {
 };
 
 Platform::Routine Exchange(HttpRequest request, Query::ResultCallback callback) {
-    auto answer = std::make_shared<std::optional<HttpResponse>>();
+    // The callback runs as the client hands the answer over, so that someone polling the client
+    // (a quitting application) learns the outcome without waiting for the next frame. What it
+    // throws surfaces in the routine, as it would had the routine called it.
+    struct State {
+        bool done = false;
+        std::exception_ptr error;
+    };
+    auto state = std::make_shared<State>();
     AbandonOnExit request_{Platform::HttpClient::Of(Platform::Engine::Current())
-                               .Send(std::move(request), [answer](const HttpResponse& r) { *answer = r; })};
-    co_await Platform::WaitUntil([answer] { return answer->has_value(); });
-    if (callback) callback(ToResult(**answer));
+                               .Send(std::move(request), [state, callback = std::move(callback)](const HttpResponse& r) {
+                                   state->done = true;
+                                   try {
+                                       if (callback) callback(ToResult(r));
+                                   } catch (...) {
+                                       state->error = std::current_exception();
+                                   }
+                               })};
+    co_await Platform::WaitUntil([state] { return state->done; });
+    if (state->error) std::rethrow_exception(state->error);
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 #pragma once
 // One request to the event service with the publisher's five headers, run as a routine that
-// polls the engine's HTTP client once per frame until the answer is in. Destroying the routine
-// (its host going away) abandons the request.
+// waits, frame by frame, while the engine's HTTP client (polled once per frame) works on it. The
+// callback runs as soon as the client hands the answer over. Destroying the routine (its host
+// going away) abandons the request.
 #include <functional>
 #include <string>
 #include <string_view>

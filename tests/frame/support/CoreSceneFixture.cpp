@@ -15,10 +15,13 @@
 #include "presentation/SpecialEffectManager.h"
 #include "progression/QuestManager.h"
 #include "progression/TutorialManager.h"
-#include "publishing/placeholder/Analytics.h"
-#include "publishing/placeholder/EventManagerBehavior.h"
-#include "publishing/placeholder/FpsManagerBehavior.h"
+#include "platform/net/Network.h"
+#include "platform/storage/DataDirectory.h"
+#include "publishing/analytics/Analytics.h"
 #include "publishing/config/PublishingConfig.h"
+#include "publishing/manager/EventManagerBehavior.h"
+#include "publishing/monitors/FpsManagerBehavior.h"
+#include "publishing/sender/GameEventSender.h"
 #include "ui/CoreUIManager.h"
 #include "ui/TransitionManager.h"
 
@@ -90,14 +93,37 @@ Options& CoreSceneFixture::MakeOptions() {
     return o;
 }
 
-CoreSceneFixture::CoreSceneFixture() : options(MakeOptions()) { Platform::Preferences::SetCurrent(&prefs); }
+// Keeps the kind and value of every event the sender is handed.
+class CoreSceneFixture::EventRecorder : public ScriptsCore::Tools::Events::EventInterceptor {
+public:
+    explicit EventRecorder(std::vector<RecordedEvent>& out) : _out(out) {}
+    void Intercept(ScriptsCore::Tools::Events::Event::Builder& builder) override {
+        const ScriptsCore::Tools::Events::Event e = builder.Build();
+        _out.push_back({std::string(e.EventType()), std::string(e.Value()), nlohmann::json::parse(e.Value(), nullptr, false)});
+    }
 
-CoreSceneFixture::~CoreSceneFixture() { Platform::Preferences::SetCurrent(nullptr); }
+private:
+    std::vector<RecordedEvent>& _out;
+};
+
+CoreSceneFixture::CoreSceneFixture()
+    : options(MakeOptions()), _previousDataDirectory(Platform::DataDirectory::Current()) {
+    Platform::Preferences::SetCurrent(&prefs);
+    // Events stay in this test's own event file.
+    Platform::DataDirectory::SetCurrent(dataDir.Path());
+    Platform::Network::SetOffline(true);
+}
+
+CoreSceneFixture::~CoreSceneFixture() {
+    Platform::Network::SetOffline(false);
+    Platform::DataDirectory::SetCurrent(_previousDataDirectory);
+    Platform::Preferences::SetCurrent(nullptr);
+}
 
 namespace {
-template <class T>
-T& Manager(SceneObject& parent, const char* name) {
-    return SceneObject::Create(name, &parent.Tf()).AddComponent<T>();
+template <class T, class... Args>
+T& Manager(SceneObject& parent, const char* name, Args&&... args) {
+    return SceneObject::Create(name, &parent.Tf()).AddComponent<T>(std::forward<Args>(args)...);
 }
 }  // namespace
 
@@ -135,7 +161,9 @@ void CoreSceneFixture::Build(const std::function<void(RecordingGameManager&, Cor
     core->TimeManager = &Manager<TimeManager>(root, "TimeManager");
     core->TweakableManager = &Manager<TweakableManager>(root, "TweakableManager");
     core->_fpsManager = &Manager<FpsManagerBehavior>(root, "FpsManager");
-    core->_eventManager = &Manager<ScriptsCore::Tools::Events::EventManagerBehavior>(root, "EventManager");
+    auto& sender = Manager<ScriptsCore::Tools::Events::GameEventSender>(root, "GameEventSender");
+    sender.AddInterceptor(std::make_shared<EventRecorder>(recorded));
+    core->_eventManager = &Manager<ScriptsCore::Tools::Events::EventManagerBehavior>(root, "EventManager", &sender);
 
     SceneObject& gameRoot = SceneObject::Create("GameManager");
     game = &gameRoot.AddComponent<RecordingGameManager>();
@@ -151,10 +179,28 @@ void CoreSceneFixture::LoadToEnd(int maxFrames) {
     ASSERT_TRUE(core->HasGameLoaded()) << "load-at-start did not finish in " << maxFrames << " frames";
 }
 
-const std::vector<std::string>& CoreSceneFixture::Events() const { return core->_eventManager->Sent(); }
+std::vector<std::string> CoreSceneFixture::Events() const {
+    std::vector<std::string> types;
+    for (const RecordedEvent& e : recorded)
+        if (e.type != "app_ids" && e.type != "advertising_id") types.push_back(e.type);
+    return types;
+}
 
-int CoreSceneFixture::CountEvents(const std::string& name) const {
-    return static_cast<int>(std::count(Events().begin(), Events().end(), name));
+int CoreSceneFixture::CountEvents(const std::string& type) const {
+    return static_cast<int>(std::count_if(recorded.begin(), recorded.end(), [&](const RecordedEvent& e) { return e.type == type; }));
+}
+
+int CoreSceneFixture::CountEvents(const std::string& type, const std::string& key, const nlohmann::json& value) const {
+    return static_cast<int>(std::count_if(recorded.begin(), recorded.end(), [&](const RecordedEvent& e) {
+        return e.type == type && e.value.is_object() && e.value.contains(key) && e.value[key] == value;
+    }));
+}
+
+const nlohmann::json& CoreSceneFixture::LastValueOf(const std::string& type) const {
+    static const nlohmann::json none;
+    for (auto it = recorded.rbegin(); it != recorded.rend(); ++it)
+        if (it->type == type) return it->value;
+    return none;
 }
 
 }  // namespace Core::Testing

@@ -1,9 +1,12 @@
 #pragma once
 // A main scene with the core game manager, every manager it needs and a recording game-specific
 // manager, on a fresh headless engine with its own in-memory preferences store.
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "data/BaseData.h"
 #include "data/CoreData.h"
@@ -13,6 +16,7 @@
 #include "frame/Options.h"
 #include "input/BaseCameraManager.h"
 #include "platform/storage/Preferences.h"
+#include "platform/storage/StorageTestSupport.h"
 #include "platform/support/EngineFixture.h"
 #include "ui/BaseUIManager.h"
 
@@ -92,12 +96,25 @@ protected:
     void LoadToEnd(int maxFrames = 60);
     CoreData& Data() { return *core->CoreData; }
     InfoGamestat& Stat(EnumGamestatTypeStd type) { return Data().getInfoGamestat(type); }
-    // The names the event manager stand-in was asked to send.
-    const std::vector<std::string>& Events() const;
-    int CountEvents(const std::string& name) const;
+    // The events the game sent, in order: their kinds (without the sender's own "app_ids" and
+    // "advertising_id"), how many of a kind (with `key` holding `value`), and the latest value.
+    std::vector<std::string> Events() const;
+    int CountEvents(const std::string& type) const;
+    int CountEvents(const std::string& type, const std::string& key, const nlohmann::json& value) const;
+    const nlohmann::json& LastValueOf(const std::string& type) const;
+
+    struct RecordedEvent {
+        std::string type;
+        std::string text;      // the value as the sender got it
+        nlohmann::json value;  // discarded when not JSON
+    };
+    std::vector<RecordedEvent> recorded;
 
 private:
+    class EventRecorder;
     static Options& MakeOptions();
+    Platform::Testing::TempFolder dataDir;
+    std::filesystem::path _previousDataDirectory;
 };
 
 }  // namespace Core::Testing

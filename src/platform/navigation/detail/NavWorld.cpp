@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "platform/log/Log.h"
@@ -135,7 +136,7 @@ dtCrowdAgentParams NavWorld::ParamsOf(const NavAgent& a) const {
     p.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO | DT_CROWD_OBSTACLE_AVOIDANCE |
                     DT_CROWD_SEPARATION;
     p.obstacleAvoidanceType = 0;
-    p.separationWeight = 2;
+    p.separationWeight = kSeparationWeight;
     p.queryFilterType = 0;
     return p;
 }
@@ -241,6 +242,24 @@ float NavWorld::RemainingDistance(const NavAgent& a) {
     return total;
 }
 
+// Avoidance priority (a lower number is more important): an agent walks through neighbours less
+// important than itself, keeps apart from its equals as usual, and steps well aside for a more
+// important one, so that the most important of a group reaches a crowded destination first.
+void NavWorld::YieldByPriority() {
+    std::vector<int> priorityOf(static_cast<size_t>(crowd->getAgentCount()), std::numeric_limits<int>::max());
+    for (const NavAgent* a : agents)
+        if (a->_crowdIndex >= 0) priorityOf[static_cast<size_t>(a->_crowdIndex)] = a->_avoidancePriority;
+    for (const NavAgent* a : agents) {
+        dtCrowdAgent* ag = AgentOf(*a);
+        if (!ag) continue;
+        int mostImportant = std::numeric_limits<int>::max();
+        for (int j = 0; j < ag->nneis; ++j)
+            mostImportant = std::min(mostImportant, priorityOf[static_cast<size_t>(ag->neis[j].idx)]);
+        const int own = a->_avoidancePriority;
+        ag->params.separationWeight = mostImportant < own ? kYieldWeight : mostImportant == own ? kSeparationWeight : 0.0f;
+    }
+}
+
 void NavWorld::Update(float dt) {
     if (linksDirty) ApplyLinks();
     if (!crowd) return;
@@ -266,6 +285,7 @@ void NavWorld::Update(float dt) {
             a->_arrived = true;
         }
     }
+    YieldByPriority();
     if (dt > 0) crowd->update(dt, nullptr);
     std::erase_if(draining, [this](int slot) {
         const dtCrowdAgent* ag = crowd->getAgent(slot);

@@ -15,6 +15,8 @@ class NavLink;
 class NavSurface;
 
 struct NavWorld {
+    static constexpr float kSeparationWeight = 2;
+    static constexpr float kYieldWeight = 8;  // for a more important neighbour
     struct CrowdDeleter {
         void operator()(dtCrowd* c) const { dtFreeCrowd(c); }
     };
@@ -42,6 +44,7 @@ struct NavWorld {
     dtCrowdAgentParams ParamsOf(const NavAgent& a) const;
     dtCrowdAgent* AgentOf(const NavAgent& a) const;
     void Update(float dt);
+    void YieldByPriority();
     float RemainingDistance(const NavAgent& a);
 
     std::vector<NavSurface*> surfaces;

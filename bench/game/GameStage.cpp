@@ -1,0 +1,75 @@
+#include "GameStage.h"
+
+#include "content/GameTemplates.h"
+#include "content/LawnGameAuthoring.h"
+#include "content/LevelTemplates.h"
+#include "content/MainScene.h"
+#include "frame/CoreGameManager.h"
+#include "frame/Options.h"
+#include "game/GrassLevelManager.h"
+#include "game/LevelManager.h"
+#include "game/PlayerData.h"
+#include "platform/input/Input.h"
+#include "platform/log/Log.h"
+#include "platform/physics/Physics.h"
+#include "platform/scene/SceneObject.h"
+#include "ui/CoreUIManager.h"
+
+namespace GameBench {
+
+CustomGame::LevelDescription Lawn(int cells) {
+    CustomGame::LevelDescription d;
+    d.file = d.name = "Bench lawn";
+    d.gridSize = {cells, cells};
+    d.cellSize = 0.25f;
+    const float half = static_cast<float>(cells) * d.cellSize * 0.5f + 2;
+    CustomGame::LevelPiece ground;
+    ground.center = {0, 0.5f, 0};
+    ground.size = {half * 2, 1, half * 2};
+    ground.layer = "Ground";
+    d.ground.push_back(ground);
+    d.sellZone.center = d.sellZone.spawnPoint = {0, 1, 0};
+    d.sellZone.seller = {0.7f, 1, 0.7f};
+    d.boat = {0, 0.3f, -half - 2};
+    return d;
+}
+
+GameStage::GameStage(int cells, int movers, int capacity) : _physics(Platform::Physics::Install(_engine)) {
+    Platform::Log::SetTerminalEnabled(false);
+    Platform::Preferences::SetCurrent(&_prefs);
+    Platform::Input::State().Reset();
+    _engine.SetInputSource(&_input);
+    auto& options = Platform::SceneObject::Create("Options").AddComponent<Core::Options>();
+    options.isForceLang = false;
+    options.Init();
+
+    Content::LawnGameContent content;
+    Content::GrassBlades blades;
+    blades.ordinary = Content::GameTemplates::Blade(false);
+    blades.alternatives = {Content::GameTemplates::Blade(true)};
+    content.levels = {Content::LevelTemplates::FromDescription(Lawn(cells), blades)};
+    content.playerData = Content::LawnGameContent::DefaultPlayerData();
+    content.playerData->WorkerUpgradables[0].workerCount = movers;
+    content.initialPods = capacity;
+    _engine.RegisterScene(1, "Main", [content](Platform::Scene& scene) { Content::BuildMainScene(scene, {}, content); });
+    _engine.LoadScene(1);
+    for (int i = 0; i < 300 && !_ready; ++i) {
+        _engine.Step();
+        Core::CoreGameManager* core = Core::CoreGameManager::Instance();
+        CustomGame::LevelManager* levels = CustomGame::LevelManager::instance();
+        CustomGame::GrassLevelManager* level = levels ? levels->currentGrassLevelManager.Get() : nullptr;
+        _ready = core && core->HasGameLoaded() && level && level->levelGrassCount > 0;
+    }
+}
+
+GameStage::~GameStage() {
+    Platform::Preferences::SetCurrent(nullptr);
+    Platform::Input::State().Reset();
+    Platform::Log::SetTerminalEnabled(true);
+}
+
+CustomGame::GrassLevelManager& GameStage::Level() { return *CustomGame::LevelManager::instance()->currentGrassLevelManager; }
+
+void GameStage::Play() { Core::CoreGameManager::Instance()->UIManager->OnClickPlay_TitleScreen(); }
+
+}  // namespace GameBench

@@ -1,0 +1,47 @@
+#pragma once
+// The main scene with the lawn game on one flat lawn of a chosen grid, booted headless with the
+// servers the game runs on, for the game's benchmarks.
+#include <memory>
+
+#include "game/level/LevelDescription.h"
+#include "platform/input/ScriptedInput.h"
+#include "platform/navigation/NavigationServer.h"
+#include "platform/physics/PhysicsServer.h"
+#include "platform/render/CullingServer.h"
+#include "platform/scene/Engine.h"
+#include "platform/storage/Preferences.h"
+
+namespace CustomGame {
+class GrassLevelManager;
+}
+
+namespace GameBench {
+
+// A flat lawn whose grid of `cells` × `cells` cells of 0.25 gives one blade per cell, the spawn
+// point in its middle.
+CustomGame::LevelDescription Lawn(int cells);
+
+class GameStage {
+public:
+    // `movers`: the crew's size; `capacity`: pods the crew can carry.
+    GameStage(int cells, int movers, int capacity);
+    ~GameStage();
+
+    bool Ready() const { return _ready; }
+    Platform::Engine& Engine() { return _engine; }
+    Platform::ScriptedInput& Input() { return _input; }
+    CustomGame::GrassLevelManager& Level();
+    // Presses play.
+    void Play();
+
+private:
+    Platform::Preferences _prefs;
+    Platform::Engine _engine;
+    std::unique_ptr<Platform::PhysicsServer> _physics;
+    Platform::NavigationServer _navigation{_engine};
+    Platform::CullingServer _culling{_engine};
+    Platform::ScriptedInput _input;
+    bool _ready = false;
+};
+
+}  // namespace GameBench

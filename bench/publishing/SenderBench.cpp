@@ -1,0 +1,67 @@
+// One event through the sender as the game sends it while online: the log line, the builder,
+// the stamp (installation id, time, online flag, vendor and attribution ids), the event's JSON,
+// the pending list and the restarted send job.
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <string>
+
+#include "platform/log/Log.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/storage/DataDirectory.h"
+#include "platform/storage/Preferences.h"
+#include "publishing/config/PublishingConfig.h"
+#include "publishing/sender/GameEventSender.h"
+
+namespace {
+
+using ScriptsCore::Tools::PublishingConfig;
+using ScriptsCore::Tools::Events::EnumLogLevel;
+using ScriptsCore::Tools::Events::GameEventSender;
+
+const std::string kProgress = R"({"app_key":"demo_prototype_app","levelId":12,"level_progress":0.25,"level_obstacle":0,)"
+                              R"("level_bonus":0,"total_soft_currency":1840,"total_hard_currency":0,"fps":60,)"
+                              R"("total_app_time":1234.567,"level_time":84.25})";
+
+void BM_SendEvent(benchmark::State& state) {
+    const std::filesystem::path dir = [] {
+        std::string pattern = (std::filesystem::temp_directory_path() / "lawncrew-bench-XXXXXX").string();
+        return std::filesystem::path(::mkdtemp(pattern.data()) ? pattern : std::filesystem::temp_directory_path().string());
+    }();
+    Platform::DataDirectory::SetCurrent(dir);
+    Platform::Preferences prefs;
+    Platform::Preferences::SetCurrent(&prefs);
+    PublishingConfig::SetResourcesDirectory(LC_ASSETS_DIR);
+    Platform::Log::SetTerminalEnabled(false);
+    {
+        Platform::Engine engine;
+        Platform::SceneObject& object = Platform::SceneObject::Create("Publishing");
+        auto& holder = object.AddComponent<PublishingConfig>();
+        auto& sender = object.AddComponent<GameEventSender>();
+        sender.publishingConfig = &holder;
+        sender.logLevel = state.range(0) ? EnumLogLevel::low : EnumLogLevel::disabled;
+        sender.Init(false);
+        int sinceFlush = 0;
+        for (auto _ : state) {
+            sender.SendEvent("level_progress_change", kProgress);
+            // Outside the measure: the pending list goes to the file now and then, so that it
+            // stays the size a real debounce window leaves it.
+            if (++sinceFlush == 200) {
+                state.PauseTiming();
+                sender.OnApplicationPause(true);
+                sinceFlush = 0;
+                state.ResumeTiming();
+            }
+        }
+        sender.OnApplicationPause(true);
+    }
+    Platform::Log::SetTerminalEnabled(true);
+    Platform::Preferences::SetCurrent(nullptr);
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
+}
+BENCHMARK(BM_SendEvent)->Arg(1)->Arg(0)->ArgNames({"log_line"})->Unit(benchmark::kNanosecond);
+
+}  // namespace

@@ -1,0 +1,182 @@
+#include "app/Bot.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "frame/CoreGameManager.h"
+#include "game/AiMain.h"
+#include "game/Character.h"
+#include "game/GameManager.h"
+#include "game/Grass.h"
+#include "game/GrassLevelManager.h"
+#include "game/LevelManager.h"
+#include "game/ShopManager.h"
+#include "input/VirtualJoystick.h"
+#include "platform/app/Application.h"
+#include "platform/navigation/NavSurface.h"
+#include "platform/navigation/NavigationServer.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/ui/UiRect.h"
+#include "ui/CoreUIManager.h"
+
+namespace LawnCrew {
+
+using Platform::InputEvent;
+using Platform::Vec2;
+using Platform::Vec3;
+
+namespace {
+
+constexpr float kRestHeight = 0.22f;     // of the screen, where the thumb rests
+constexpr float kFullPush = 1.25f;       // of the stick's radius: full deflection
+constexpr float kFallbackRadiusPx = 150;
+constexpr float kStep = 0.3f;            // along a straight walk
+constexpr float kOnMesh = 0.2f;          // horizontal slack of a sampled point
+constexpr float kClimb = 0.6f;           // height change a step may take
+constexpr float kSample = 0.5f;
+
+Vec2 Flat(Vec3 v) { return {v.x, v.z}; }
+
+float StickRadiusPixels() {
+    CustomGame::GameManager* gm = CustomGame::GameManager::Instance();
+    CustomGame::Character* crew = gm ? gm->character.Get() : nullptr;
+    Core::Controller::VirtualJoystick* stick = crew ? crew->Joystick.Get() : nullptr;
+    const Platform::UiRect* rect = stick ? stick->Object().Get<Platform::UiRect>() : nullptr;
+    if (!rect || stick->Radius() <= 0) return kFallbackRadiusPx;
+    return (rect->LocalToScreen({stick->Radius(), 0}) - rect->LocalToScreen({0, 0})).Length();
+}
+
+Platform::NavSurface* Surface() {
+    Platform::NavigationServer* nav = Platform::NavigationServer::Current();
+    return nav ? nav->ActiveSurface() : nullptr;
+}
+
+}  // namespace
+
+void Bot::Release(std::vector<InputEvent>& out) {
+    if (!_held) return;
+    out.push_back(InputEvent::PointerUp(_anchor));
+    _held = false;
+}
+
+void Bot::Steer(Vec2 direction, std::vector<InputEvent>& out) {
+    if (!_held) {
+        const Platform::Application& app = Platform::Application::Current();
+        _anchor = {static_cast<float>(app.screenWidth()) * 0.5f, static_cast<float>(app.screenHeight()) * kRestHeight};
+        out.push_back(InputEvent::PointerDown(_anchor));
+        _held = true;
+        _heldFrames = 0;
+        return;
+    }
+    // A floating stick settles under the finger over its first frames: the thumb waits for it.
+    if (++_heldFrames < 2) {
+        out.push_back(InputEvent::PointerMove(_anchor));
+        return;
+    }
+    out.push_back(InputEvent::PointerMove(_anchor + direction.Normalized() * (StickRadiusPixels() * kFullPush)));
+}
+
+bool Bot::Reachable(Vec3 from, Vec3 to) const {
+    const Platform::NavSurface* surface = Surface();
+    if (!surface) return false;
+    Vec3 onMesh;
+    if (!surface->SamplePosition(to, kSample, onMesh) || Vec2::Distance(Flat(onMesh), Flat(to)) > kOnMesh) return false;
+    const float length = Vec2::Distance(Flat(from), Flat(to));
+    const int steps = std::max(1, static_cast<int>(std::ceil(length / kStep)));
+    float height = from.y;
+    for (int i = 1; i <= steps; ++i) {
+        Vec3 p = Vec3::Lerp(from, to, static_cast<float>(i) / static_cast<float>(steps));
+        p.y = height;
+        Vec3 hit;
+        if (!surface->SamplePosition(p, kClimb + kSample, hit) || Vec2::Distance(Flat(hit), Flat(p)) > kOnMesh) return false;
+        if (std::fabs(hit.y - height) > kClimb) return false;
+        height = hit.y;
+    }
+    return true;
+}
+
+bool Bot::PickBlade(const CustomGame::GrassLevelManager& level, Vec3 from) {
+    _target.Reset();
+    std::vector<std::pair<float, Platform::Transform*>> near;
+    near.reserve(level.grasses.size());
+    for (Platform::Transform* t : level.grasses) near.emplace_back((Flat(t->Position()) - Flat(from)).SqrLength(), t);
+    const size_t keep = std::min(near.size(), static_cast<size_t>(kCandidates));
+    std::partial_sort(near.begin(), near.begin() + static_cast<std::ptrdiff_t>(keep), near.end(),
+                      [](const auto& a, const auto& b) { return a.first < b.first; });
+    CustomGame::Grass* fallback = nullptr;
+    for (size_t i = 0; i < keep; ++i) {
+        CustomGame::Grass* blade = near[i].second->Object().Get<CustomGame::Grass>();
+        if (!blade || blade->hasLock() || _unreachable.count(blade->Slot())) continue;
+        if (!fallback) fallback = blade;
+        if (Reachable(from, near[i].second->Position())) {
+            _target = blade;
+            break;
+        }
+    }
+    // Nothing in a straight walk: try the nearest anyway; if the mover stalls, it is set aside.
+    if (!_target && fallback) _target = fallback;
+    if (_target) ++_bladesTargeted;
+    return static_cast<bool>(_target);
+}
+
+void Bot::WatchProgress(Vec3 position) {
+    if (Vec3::Distance(position, _lastProgressPos) > kStuckDistance) {
+        _lastProgressPos = position;
+        _framesWithoutProgress = 0;
+        return;
+    }
+    if (++_framesWithoutProgress < kStuckFrames) return;
+    _framesWithoutProgress = 0;
+    if (CustomGame::Grass* blade = _target.Get()) _unreachable.insert(blade->Slot());
+    _target.Reset();
+}
+
+void Bot::Poll(int frame, std::vector<InputEvent>& out) {
+    if (_inner) _inner->Poll(frame, out);
+    Core::CoreGameManager* core = Core::CoreGameManager::Instance();
+    if (!core || !core->HasGameLoaded()) return Release(out);
+    if (Core::CoreUIManager* screens = core->UIManager.Get()) {
+        if (screens->IsShowingStartScreen() || screens->IsShowingDeathScreen()) {
+            Release(out);
+            const bool start = screens->IsShowingStartScreen();
+            if (++_screenFrames < (start ? kFramesBeforePlay : kFramesBeforeContinue)) return;
+            _screenFrames = 0;
+            if (start) screens->OnClickPlay_TitleScreen();
+            else screens->HideDeathScreen();
+            return;
+        }
+    }
+    _screenFrames = 0;
+    CustomGame::GameManager* gm = CustomGame::GameManager::Instance();
+    CustomGame::Character* crew = gm ? gm->character.Get() : nullptr;
+    CustomGame::AiMain* lead = crew ? crew->mainAI.Get() : nullptr;
+    CustomGame::LevelManager* levels = CustomGame::LevelManager::instance();
+    CustomGame::GrassLevelManager* level = levels ? levels->currentGrassLevelManager.Get() : nullptr;
+    if (!core->IsGameRunning() || !lead || !level) return Release(out);
+
+    const Vec3 position = lead->Tf().Position();
+    if (crew->isPodsMax()) {
+        // Full: back to the shop area, where the load is sold.
+        const CustomGame::ShopManager* shop = gm->shopManager.Get();
+        if (!shop) return Release(out);
+        const Vec2 toShop = Flat(shop->Tf().Position()) - Flat(position);
+        if (toShop.Length() <= shop->areaRadius * 0.5f) return Release(out);
+        return Steer(toShop, out);
+    }
+    if (!(_level == Platform::Ref<CustomGame::GrassLevelManager>(level))) {
+        _level = level;
+        _unreachable.clear();
+        _target.Reset();
+    }
+    const CustomGame::Grass* blade = _target.Get();
+    if (!blade || blade->hasLock() || ++_framesSinceLookup >= kFramesBetweenTargets) {
+        _framesSinceLookup = 0;
+        PickBlade(*level, position);
+    }
+    blade = _target.Get();
+    if (!blade) return Release(out);
+    WatchProgress(position);
+    Steer(Flat(blade->Tf().Position()) - Flat(position), out);
+}
+
+}  // namespace LawnCrew

@@ -1,0 +1,59 @@
+#pragma once
+// Plays the lawn game like a person, through pointer input only: presses play on the start screen,
+// drags the joystick toward the nearest uncut grass the main mover can reach, heads back to the
+// shop area when the crew is full, and continues from the end screen. Until the screens are drawn
+// it calls the entries their buttons will call. It is an input source: its events (and those of an
+// optional inner source, such as a replay's keys) reach the engine at the start of each frame.
+#include <cstdint>
+#include <unordered_set>
+#include <vector>
+
+#include "platform/input/InputSource.h"
+#include "platform/math/Vec.h"
+#include "platform/scene/Handle.h"
+
+namespace CustomGame {
+class Grass;
+class GrassLevelManager;
+}  // namespace CustomGame
+
+namespace LawnCrew {
+
+class Bot : public Platform::InputSource {
+public:
+    static constexpr int kFramesBeforePlay = 30;       // a person reads the start screen first
+    static constexpr int kFramesBeforeContinue = 90;   // and looks at the end screen
+    static constexpr int kFramesBetweenTargets = 30;   // how often the nearest blade is looked up again
+    static constexpr int kCandidates = 48;             // blades tried for reachability per look-up
+    static constexpr int kStuckFrames = 45;
+    static constexpr float kStuckDistance = 0.15f;
+
+    explicit Bot(Platform::InputSource* inner = nullptr) : _inner(inner) {}
+
+    void Poll(int frame, std::vector<Platform::InputEvent>& out) override;
+
+    int BladesTargeted() const { return _bladesTargeted; }
+
+private:
+    void Release(std::vector<Platform::InputEvent>& out);
+    // Holds the stick and pushes it along `direction` (world x, z).
+    void Steer(Platform::Vec2 direction, std::vector<Platform::InputEvent>& out);
+    bool PickBlade(const CustomGame::GrassLevelManager& level, Platform::Vec3 from);
+    bool Reachable(Platform::Vec3 from, Platform::Vec3 to) const;
+    void WatchProgress(Platform::Vec3 position);
+
+    Platform::InputSource* _inner;
+    bool _held = false;
+    int _heldFrames = 0;
+    Platform::Vec2 _anchor{};
+    int _screenFrames = 0;  // frames spent on the current start or end screen
+    Platform::Ref<CustomGame::Grass> _target;
+    Platform::Ref<CustomGame::GrassLevelManager> _level;
+    std::unordered_set<uint32_t> _unreachable;  // slots of blades the mover could not get to
+    int _framesSinceLookup = 0;
+    Platform::Vec3 _lastProgressPos{};
+    int _framesWithoutProgress = 0;
+    int _bladesTargeted = 0;
+};
+
+}  // namespace LawnCrew

@@ -1,0 +1,123 @@
+#include "content/LawnGameAuthoring.h"
+
+#include "content/GameTemplates.h"
+#include "content/LevelTemplates.h"
+#include "frame/CoreGameManager.h"
+#include "game/AllData.h"
+#include "game/Bubblemanager.h"
+#include "game/Character.h"
+#include "game/GameManager.h"
+#include "game/LevelManager.h"
+#include "game/PlayerData.h"
+#include "game/ShopManager.h"
+#include "game/UIManager.h"
+#include "game/World.h"
+#include "game/level/LevelNames.h"
+#include "input/CameraRigAuthoring.h"
+#include "input/GameCurveManager.h"
+#include "input/JoystickAuthoring.h"
+#include "input/MyCamera.h"
+#include "input/VirtualJoystick.h"
+#include "platform/navigation/NavSurface.h"
+#include "platform/rig/FollowOffset.h"
+#include "platform/rig/TargetGroup.h"
+#include "platform/scene/Layers.h"
+#include "platform/scene/Objects.h"
+#include "platform/scene/SceneObject.h"
+#include "utils/AssetsDirectory.h"
+
+namespace Content {
+
+using Platform::SceneObject;
+namespace Names = CustomGame::LevelNames;
+
+namespace {
+
+template <class T>
+T& Manager(SceneObject& parent, const char* name) {
+    return SceneObject::Create(name, &parent.Tf()).AddComponent<T>();
+}
+
+constexpr float kMoverAgentRadius = 0.3f;
+
+SceneObject& Hidden(const char* name, SceneObject& parent) {
+    SceneObject& o = SceneObject::Create(name, &parent.Tf());
+    o.SetActive(false);
+    return o;
+}
+
+}  // namespace
+
+std::shared_ptr<CustomGame::PlayerData> LawnGameContent::DefaultPlayerData() {
+    auto data = std::make_shared<CustomGame::PlayerData>();
+    data->SpeedUpgradables = {{0, 1.0f}, {40, 1.12f}, {90, 1.24f}, {160, 1.36f}, {250, 1.48f},
+                              {380, 1.6f}, {540, 1.72f}, {750, 1.84f}, {1000, 1.96f}, {1300, 2.1f}};
+    data->WorkerUpgradables = {{0, 1}, {30, 2}, {80, 3}, {150, 4}, {250, 5}, {400, 6}, {600, 7}, {850, 8}, {1150, 9}, {1500, 10}};
+    data->CoinUpgradables = {{0, 1}, {50, 2}, {120, 3}, {220, 4}, {350, 5}, {520, 6}, {740, 7}, {1000, 8}, {1300, 9}, {1700, 10}};
+    return data;
+}
+
+LawnGameContent LawnGameContent::FromAssets() {
+    LawnGameContent content;
+    GrassBlades blades;
+    blades.ordinary = GameTemplates::Blade(false);
+    blades.alternatives = {GameTemplates::Blade(true)};
+    content.levels = LevelTemplates::FromFolder(Core::AssetsDirectory::File("levels"), blades);
+    content.playerData = DefaultPlayerData();
+    return content;
+}
+
+CustomGame::GameManager& BuildLawnGame(Core::CoreGameManager& core, const LawnGameContent& content) {
+    SceneObject& root = SceneObject::Create("GameManager");
+    auto& game = root.AddComponent<CustomGame::GameManager>();
+    game.allDatas = &Manager<CustomGame::AllData>(root, "AllData");
+    game.world = &Manager<CustomGame::World>(root, "World");
+    game.curveManager = &Manager<CustomGame::CurveManager>(root, "CurveManager");
+    game.playerData = content.playerData ? content.playerData : LawnGameContent::DefaultPlayerData();
+
+    auto& ui = Manager<CustomGame::UIManager>(root, "UIManager");
+    ui.shopHolder = &Hidden("ShopHolder", ui.Object());
+    ui.nextLevelButton = &Hidden("NextLevelButton", ui.Object());
+    game.uiManager = &ui;
+
+    // Walkable: the ground, the stairs and walls of the level, and the masked patches.
+    auto& surface = Manager<Platform::NavSurface>(root, "NavMesh");
+    surface.SetCollectObjects(Platform::NavSurface::Collect::All);
+    surface.SetLayerMask(Platform::Layers::Mask({Names::kLayerGround, Names::kLayerLevel, Names::kLayerMask}));
+    surface.Settings().agentRadius = kMoverAgentRadius;
+    // Fine heights: a mover must come within 0.1 of the spawn point standing on the ground's top.
+    surface.Settings().cellHeight = 0.02f;
+
+    auto& levels = Manager<CustomGame::LevelManager>(root, "LevelManager");
+    levels.levelHolder = &SceneObject::Create("LevelHolder", &levels.Object().Tf());
+    levels.Levels = content.levels;
+    auto& shop = Manager<CustomGame::ShopManager>(root, "ShopArea");
+    levels.shopArea = &shop.Object();
+    game.levelManager = &levels;
+    game.shopManager = &shop;
+
+    auto& bubble = Manager<CustomGame::Bubblemanager>(root, "Bubblemanager");
+    bubble.bubble = &Hidden("Bubble", bubble.Object());
+    bubble.offset = {0, 0.4f, 0};
+
+    auto& crew = Manager<CustomGame::Character>(root, "Character");
+    MoverLook look;
+    look.agentRadius = kMoverAgentRadius;
+    crew.CharacterMainPrefab = GameTemplates::Mover(true, look);
+    crew.CharacterPrefab = GameTemplates::Mover(false, look);
+    crew.CharacterHolder = &SceneObject::Create("Crew", &root.Tf());
+    crew.crossHairTransform = &Platform::Instantiate(GameTemplates::Crosshair(), &root.Tf());
+    crew.initialPods = content.initialPods;
+    crew.podsPerVillager = content.podsPerVillager;
+    crew.crossHairSpeed = content.crossHairSpeed;
+    SceneObject& group = SceneObject::Create("CameraTargetGroup", &root.Tf());
+    crew.cameraTargetGroup = &group.AddComponent<Platform::TargetGroup>();
+    crew.Joystick = &Core::Controller::BuildJoystick(&root.Tf());
+    game.character = &crew;
+
+    game.cam = &CustomGame::BuildCameraRig(&root.Tf(), group);
+    core.GameManagerSpecific = &game;
+    return game;
+}
+
+}  // namespace Content

@@ -1,0 +1,120 @@
+#include "content/LevelTemplates.h"
+
+#include <map>
+#include <memory>
+#include <string>
+#include <tuple>
+
+#include "content/GameAnimators.h"
+#include "game/GrassLevelManager.h"
+#include "game/SellZone.h"
+#include "game/level/LevelBuilder.h"
+#include "game/level/LevelFile.h"
+#include "game/level/LevelNames.h"
+#include "platform/animation/Animator.h"
+#include "platform/graphics/MeshRenderer.h"
+#include "platform/graphics/MeshShapes.h"
+#include "platform/log/Log.h"
+#include "platform/scene/SceneObject.h"
+
+namespace Content {
+
+using namespace Platform;
+using CustomGame::LevelDescription;
+using CustomGame::LevelPiece;
+namespace Names = CustomGame::LevelNames;
+
+namespace {
+
+struct PieceLook {
+    std::string path;  // below the level's root
+    std::shared_ptr<Mesh> mesh;
+    std::shared_ptr<Material> material;
+};
+
+// Meshes and materials of one level, made once and shared by every instance of it.
+struct LevelLook {
+    std::vector<PieceLook> pieces;
+    std::shared_ptr<Mesh> boatMesh, sellerMesh;
+    std::shared_ptr<Material> boatMaterial, sellerMaterial;
+};
+
+std::shared_ptr<const LevelLook> MakeLook(const LevelDescription& level) {
+    auto look = std::make_shared<LevelLook>();
+    std::map<std::tuple<float, float, float, float>, std::shared_ptr<Material>> byColour;
+    for (const LevelPiece* p : level.Pieces()) {
+        auto& material = byColour[{p->color.r, p->color.g, p->color.b, p->color.a}];
+        if (!material) material = Material::Create(Material::kLit, p->color);
+        look->pieces.push_back({CustomGame::LevelBuilder::GroupName(p->kind) + "/" + CustomGame::LevelBuilder::PieceName(*p),
+                                MeshShapes::Box(p->size), material});
+    }
+    look->boatMesh = MeshShapes::Box({1.6f, 0.6f, 3.2f});
+    look->boatMaterial = Material::Create(Material::kLit, {0.6f, 0.35f, 0.2f, 1});
+    look->sellerMesh = MeshShapes::Capsule(0.3f, 1.3f, 12, 4);
+    look->sellerMaterial = Material::Create(Material::kLit, {0.9f, 0.4f, 0.6f, 1});
+    return look;
+}
+
+SceneObject* Find(SceneObject& root, std::string_view path) { return root.FindChild(path); }
+
+void Decorate(SceneObject& root, const LevelDescription& level, const LevelLook& look, const GrassBlades& blades) {
+    for (const PieceLook& p : look.pieces)
+        if (SceneObject* o = Find(root, p.path)) o->AddComponent<MeshRenderer>(p.mesh, p.material);
+
+    SceneObject* zoneObject = Find(root, Names::kSellZone);
+    SceneObject* girl = zoneObject ? zoneObject->FindChild(Names::kGirl) : nullptr;
+    if (zoneObject) {
+        auto& zone = zoneObject->AddComponent<CustomGame::SellZone>();
+        zone.spawnPoint = zoneObject->FindChild(Names::kSpawnPoint);
+        if (girl) {
+            auto& animator = girl->AddComponent<Animator>();
+            animator.SetController(SellerController());
+            SceneObject& figure = SceneObject::Create("Figure", &girl->Tf());
+            figure.Tf().SetLocalPosition({0, 0.65f, 0});
+            figure.AddComponent<MeshRenderer>(look.sellerMesh, look.sellerMaterial);
+            zone.GirlAnimator = &animator;
+        }
+    }
+    if (SceneObject* boat = Find(root, Names::kBoatContainer)) {
+        SceneObject& hull = SceneObject::Create(kBoatChild, &boat->Tf());
+        hull.Tf().SetLocalPosition({0, 0, kBoatAwayOffset});
+        hull.AddComponent<MeshRenderer>(look.boatMesh, look.boatMaterial);
+        boat->AddComponent<Animator>().SetController(BoatController());
+    }
+
+    auto& grass = root.AddComponent<CustomGame::GrassLevelManager>();
+    grass.grassHolder = Find(root, Names::kGrassHolder);
+    grass.grassPrefab = blades.ordinary;
+    grass.grassPrefabAlt = blades.alternatives;
+    grass.percentageOfGrassAltPrefab = blades.percentageOfAlternatives;
+    grass.firstCharacterOverrideSpawn = Find(root, Names::kFirstCharacterOverrideSpawn);
+    grass.gridSize = {level.gridSize.x, level.gridSize.y};
+    grass.cellSize = level.cellSize;
+    grass.yOffset = level.yOffset;
+}
+
+}  // namespace
+
+Template LevelTemplates::FromDescription(const LevelDescription& level, const GrassBlades& blades) {
+    std::shared_ptr<const LevelLook> look = MakeLook(level);
+    return CustomGame::LevelBuilder::Build(level, [look, blades](SceneObject& root, const LevelDescription& d) {
+        Decorate(root, d, *look, blades);
+    });
+}
+
+std::vector<Template> LevelTemplates::FromFolder(const std::filesystem::path& folder, const GrassBlades& blades) {
+    std::vector<Template> out;
+    const std::vector<std::filesystem::path> files = CustomGame::LevelFile::ListFolder(folder);
+    if (files.empty()) Log::Error("[LevelTemplates] " + folder.string() + ": no level file (*.json)");
+    for (const std::filesystem::path& file : files) {
+        CustomGame::LevelFileResult r = CustomGame::LevelFile::Load(file);
+        if (!r.ok) {
+            Log::Error("[LevelTemplates] " + r.error);
+            continue;
+        }
+        out.push_back(FromDescription(r.level, blades));
+    }
+    return out;
+}
+
+}  // namespace Content

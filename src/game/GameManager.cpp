@@ -1,0 +1,121 @@
+#include "game/GameManager.h"
+
+#include <string>
+
+#include "data/InfoGamestat.h"
+#include "frame/CoreGameManager.h"
+#include "frame/Options.h"
+#include "game/AllData.h"
+#include "game/Character.h"
+#include "game/LevelManager.h"
+#include "game/PlayerData.h"
+#include "game/ShopManager.h"
+#include "game/UIManager.h"
+#include "game/World.h"
+#include "input/GameCurveManager.h"
+#include "input/MyCamera.h"
+#include "platform/rig/FollowOffset.h"  // MyCamera.h uses it inline
+#include "platform/log/Log.h"
+#include "platform/scene/Objects.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/time/Time.h"
+#include "progression/AdvancementMetric.h"
+#include "ui/CoreUIManager.h"
+
+namespace CustomGame {
+
+using Core::EnumGamestatTypeStd;
+using Core::InfoGamestat;
+
+Core::BaseData* GameManager::GetDatas() { return allDatas.Get(); }
+Core::BaseUIManager* GameManager::GetUIManager() { return uiManager.Get(); }
+Core::BaseCameraManager* GameManager::GetCameraManager() { return cam.Get(); }
+
+void GameManager::OnDestroyed() {
+    if (_instance == this) _instance = nullptr;
+}
+
+void GameManager::InitOffline() {
+    if (!_instance) _instance = Platform::FindFirst<GameManager>(true);
+}
+
+Platform::Routine GameManager::coroutineLoadAtStart(Core::CoreGameManager& gameCore_) {
+    co_await BaseGameManager::coroutineLoadAtStart(gameCore_);
+    _instance = this;
+    if (playerData) playerData->Init();
+    if (CurveManager* curves = curveManager.Get()) curves->Init(*this);
+    if (Character* crew = character.Get()) crew->Init(*this);
+    if (MyCamera* camera = cam.Get()) camera->Init(*this);
+    if (World* w = world.Get()) {
+        w->_gameCustom = this;
+        w->_gameCore = Core::CoreGameManager::Instance();
+    }
+    if (LevelManager* levels = levelManager.Get()) levels->Init();
+    if (ShopManager* shop = shopManager.Get()) shop->Init();
+    gameCore_.SetupAdvancementStrategy(ScriptsCore::Tools::AdvancementMetric::Progress, std::vector<float>{}, 0.0f);
+}
+
+Platform::Routine GameManager::ctrn_NewGame() {
+    Core::CoreGameManager& core = *GameCore();
+    Platform::Log::Info(kMsgNewGame + std::to_string(core.RealLevel()) + kMsgFrame + std::to_string(Platform::Time::frameCount()));
+    core.GameMode = kGameMode;
+    _nbPointsPrecise = 0;
+    _lastProgressStep = 0;
+    _lastScoreStep = 0;
+    InfoGamestat::SetNewValueCurrent(EnumGamestatTypeStd::LevelProgress, 0);
+    if (playerData) playerData->Reset();
+    if (UIManager* ui = uiManager.Get()) ui->Reset();
+    // The crew spawns on the level the level reset has just created.
+    if (LevelManager* levels = levelManager.Get()) levels->Reset();
+    if (Character* crew = character.Get()) crew->Reset();
+    if (Core::BaseCameraManager* camera = core.cam()) camera->Reset();
+    if (ShopManager* shop = shopManager.Get()) shop->Reset();
+    if (Core::CoreUIManager* screens = core.UIManager.Get()) screens->ShowStartScreen();
+    co_return;
+}
+
+void GameManager::DoUpdate() {
+    Core::CoreGameManager& core = *GameCore();
+    if (core.IsGameRunning()) {
+        if (Character* crew = character.Get()) crew->DoUpdate();
+        if (core.LevelProgression() >= 1.0f && !endCoroutine) startEndCinematic();
+    }
+    if (ShopManager* shop = shopManager.Get()) shop->DoUpdate();
+    if (MyCamera* camera = cam.Get()) camera->DoUpdate();
+    // Asked again: an end cinematic started above has shown the end screen.
+    if (!core.GameOptions().isRelease && core.IsGameRunning()) DevKeys();
+}
+
+void GameManager::CompletedLevel() {
+    if (Core::CoreUIManager* screens = GameCore()->UIManager.Get()) screens->ShowDeathScreen(true);
+    if (playerData) playerData->saveLevelUpgrade();
+}
+
+void GameManager::FailedLevel() {
+    if (Core::CoreUIManager* screens = GameCore()->UIManager.Get()) screens->ShowDeathScreen(false);
+}
+
+bool GameManager::OnFinalTriggerEnter(Core::ColliderLink& link, Platform::Collider& other) {
+    return BaseGameManager::OnFinalTriggerEnter(link, other);
+}
+
+bool GameManager::OnFinalTriggerStay(Core::ColliderLink& link, Platform::Collider& other) {
+    return BaseGameManager::OnFinalTriggerStay(link, other);
+}
+
+bool GameManager::OnFinalCollisionEnter(Core::ColliderLink& link, const Platform::Collision& collision) {
+    return BaseGameManager::OnFinalCollisionEnter(link, collision);
+}
+
+Platform::Vec3 GameManager::PosChar() {
+    const Character* crew = character.Get();
+    return crew ? crew->Position() : Platform::Vec3::Zero();
+}
+
+void GameManager::AddNbPointsPrecise(float newPointsToAdd, Platform::Vec3 /*pos*/, bool /*isShowFlyingText*/) {
+    if (newPointsToAdd <= 0) return;
+    _nbPointsPrecise += newPointsToAdd;
+    InfoGamestat::SetNewValueCurrent(EnumGamestatTypeStd::Score, _nbPointsPrecise);
+}
+
+}  // namespace CustomGame

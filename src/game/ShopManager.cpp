@@ -1,0 +1,41 @@
+#include "game/ShopManager.h"
+
+#include "frame/CoreGameManager.h"
+#include "game/AiMain.h"
+#include "game/Character.h"
+#include "game/GameManager.h"
+#include "game/UIManager.h"
+#include "platform/scene/SceneObject.h"
+
+namespace CustomGame {
+
+void ShopManager::Reset() {
+    GameManager* gm = GameManager::Instance();
+    Character* crew = gm ? gm->character.Get() : nullptr;
+    mainAI = crew ? crew->mainAI : Platform::Ref<AiMain>();
+    shopLock = false;
+}
+
+bool ShopManager::isAiDetected() const {
+    if (!Core::CoreGameManager::Instance()) return false;
+    const AiMain* lead = mainAI.Get();
+    return lead && Platform::Vec3::Distance(lead->Tf().Position(), Tf().Position()) <= areaRadius;
+}
+
+bool ShopManager::DoUpdate() {
+    if (!Core::CoreGameManager::Instance() || !mainAI) return false;
+    GameManager* gm = GameManager::Instance();
+    UIManager* ui = gm ? gm->uiManager.Get() : nullptr;
+    Character* crew = gm ? gm->character.Get() : nullptr;
+    if (!ui) return false;
+    const bool inside = isAiDetected();
+    if (!shopLock) {
+        if (inside && !ui->isShopActive()) ui->toggleShop(true);
+        else if (!inside && ui->isShopActive()) ui->toggleShop(false);
+    }
+    if (inside && crew && crew->currentPods > 0) ui->startConvertProcess();
+    else ui->stopConvertProcess();
+    return true;
+}
+
+}  // namespace CustomGame

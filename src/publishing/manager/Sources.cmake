@@ -1,0 +1,2 @@
+# sources of publishing/manager
+list(APPEND PUBLISHING_SOURCES ${CMAKE_CURRENT_LIST_DIR}/EventManagerBehavior.cpp)

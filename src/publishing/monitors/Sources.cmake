@@ -1,0 +1,5 @@
+# sources of publishing/monitors
+list(APPEND PUBLISHING_SOURCES ${CMAKE_CURRENT_LIST_DIR}/FpsManagerBehavior.cpp)
+list(APPEND PUBLISHING_SOURCES ${CMAKE_CURRENT_LIST_DIR}/CriticalFramerateEventSenderImpl.cpp)
+list(APPEND PUBLISHING_SOURCES ${CMAKE_CURRENT_LIST_DIR}/FPSCounter.cpp)
+list(APPEND PUBLISHING_SOURCES ${CMAKE_CURRENT_LIST_DIR}/MemoryUsage.cpp)

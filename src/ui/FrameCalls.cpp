@@ -1,0 +1,47 @@
+#include "ui/FrameCalls.h"
+
+#include "frame/CoreGameManager.h"
+#include "progression/TutorialManager.h"
+#include "publishing/manager/EventManager.h"
+
+namespace Core::FrameCalls {
+namespace {
+
+// The tutorial manager of this build may not offer these yet: each call starts working as soon
+// as it does, and does nothing until then.
+template <class Tutorials>
+void ShowOwnTutorial(Tutorials& t) {
+    if constexpr (requires { t.ShowTutoPopup(); }) t.ShowTutoPopup();
+}
+template <class Tutorials>
+void HideOwnTutorial(Tutorials& t) {
+    if constexpr (requires { t.OnHideCurrentTutoPopup(); }) t.OnHideCurrentTutoPopup();
+}
+template <class Tutorials>
+void ShowHelp(Tutorials& t) {
+    if constexpr (requires { t.ShowAllTutorials(); }) t.ShowAllTutorials();
+}
+
+}  // namespace
+
+void EnterMenu(CoreGameManager& game, std::string_view menuName) {
+    if (ScriptsCore::Tools::Events::EventManager* events = game.EventManager()) events->SendEnterMenuEvent(menuName);
+}
+
+void ExitMenu(CoreGameManager& game, std::string_view menuName) {
+    if (ScriptsCore::Tools::Events::EventManager* events = game.EventManager()) events->SendExitMenuEvent(menuName);
+}
+
+void ShowTutoPopup(CoreGameManager& game) {
+    if (TutorialManager* t = game.TutoManager.Get()) ShowOwnTutorial(*t);
+}
+
+void HideCurrentTutoPopup(CoreGameManager& game) {
+    if (TutorialManager* t = game.TutoManager.Get()) HideOwnTutorial(*t);
+}
+
+void ShowAllTutorials(CoreGameManager& game) {
+    if (TutorialManager* t = game.TutoManager.Get()) ShowHelp(*t);
+}
+
+}  // namespace Core::FrameCalls

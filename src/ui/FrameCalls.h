@@ -1,0 +1,22 @@
+#pragma once
+// The few services of the frame the screens reach beyond the core manager itself: the game event
+// manager's menu reports and the tutorial manager's part in screens that draw their own tutorial.
+#include <string_view>
+
+namespace Core {
+
+class CoreGameManager;
+
+namespace FrameCalls {
+
+void EnterMenu(CoreGameManager& game, std::string_view menuName);
+void ExitMenu(CoreGameManager& game, std::string_view menuName);
+
+// The tutorial manager's pause and sound for a tutorial the canvas draws, and its end.
+void ShowTutoPopup(CoreGameManager& game);
+void HideCurrentTutoPopup(CoreGameManager& game);
+// The help sequence of the settings screen.
+void ShowAllTutorials(CoreGameManager& game);
+
+}  // namespace FrameCalls
+}  // namespace Core

@@ -1,0 +1,195 @@
+// Where events wait and when they leave: offline into the event file, back into it when a batch
+// fails in a way worth trying again, out of it only once a batch carrying them succeeded, into it
+// when the application goes away; a refused batch is dropped.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "platform/storage/Files.h"
+#include "publishing/events/EventFileCodec.h"
+#include "publishing/support/SenderFixture.h"
+
+namespace ScriptsCore::Tools::Events::Testing {
+namespace {
+
+using Platform::LogSeverity;
+
+class EventDeliveryTest : public SenderFixture {};
+
+TEST_F(EventDeliveryTest, AnOfflineEventIsInTheFileAtOnceAndLeavesAfterThePendingOnes) {
+    GameEventSender& sender = StartedSender();
+    Platform::Network::SetOffline(true);
+    sender.SendEvent("offline", "1");
+    EXPECT_EQ(TypesOf(FileEvents()), (std::vector<std::string>{"offline"}));
+    EXPECT_EQ(FileEvents()[0].BooleanFields(), (Event::BooleanMap{{"online", false}}));
+    EXPECT_EQ(sender.PendingCount(), 0u);
+
+    Platform::Network::SetOffline(false);
+    sender.SendEvent("online", "2");
+    StepUntil([&] { return server.Batches().size() == 2 && sender.BatchesInFlight() == 0; });
+    EXPECT_EQ(server.Batches()[1].Types(), (std::vector<std::string>{"online", "offline"}));
+    EXPECT_TRUE(FileEvents().empty());
+    EXPECT_EQ(sender.PersistedCount(), 0u);
+}
+
+TEST_F(EventDeliveryTest, TheNetworkGoingAwayBeforeTheJobKeepsTheEventPendingForTheNextBatch) {
+    GameEventSender& sender = StartedSender();
+    sender.SendEvent("first", "1");
+    Platform::Network::SetOffline(true);
+    Frames(100);
+    EXPECT_EQ(sender.PendingCount(), 1u);
+    EXPECT_EQ(server.Batches().size(), 1u);
+    Platform::Network::SetOffline(false);
+    sender.SendEvent("second", "2");
+    StepUntil([&] { return server.Batches().size() == 2; });
+    EXPECT_EQ(server.Batches()[1].Types(), (std::vector<std::string>{"first", "second"}));
+}
+
+TEST_F(EventDeliveryTest, TheFileKeepsTheNewestFiveHundred) {
+    GameEventSender& sender = StartedSender();
+    Platform::Network::SetOffline(true);
+    for (int i = 0; i <= 500; ++i) sender.SendEvent("offline", std::to_string(i));
+    const std::vector<Event> kept = FileEvents();
+    ASSERT_EQ(kept.size(), 500u);
+    EXPECT_EQ(kept.front().Value(), "1");
+    EXPECT_EQ(kept.back().Value(), "500");
+    EXPECT_EQ(sender.PersistedCount(), 500u);
+}
+
+TEST_F(EventDeliveryTest, ABatchThatMayPassLaterComesBackToTheFileAndLeavesWithALaterOne) {
+    GameEventSender& sender = StartedSender();
+    Platform::Testing::RefusingPort refusing;
+    struct Case {
+        const char* name;
+        int status;  // 0: the connection is refused
+    };
+    std::vector<std::string> kept;
+    for (const Case c : {Case{"server error", 500}, Case{"unavailable", 503}, Case{"too many requests", 429},
+                         Case{"connection refused", 0}}) {
+        SCOPED_TRACE(c.name);
+        GameEventSender::SetEndpointOverride(c.status ? server.Url() : refusing.Url("/ev"));
+        server.status = c.status;
+        const int answeredBefore = server.Answered();
+        sender.SendEvent(c.name, "1");
+        kept.push_back(c.name);
+        StepUntil([&] { return sender.PendingCount() == 0 && sender.BatchesInFlight() == 0; });
+        if (c.status) EXPECT_EQ(server.Answered(), answeredBefore + 1);
+        // Every failed batch carried the events kept before it, too.
+        EXPECT_EQ(TypesOf(FileEvents()), kept);
+        EXPECT_EQ(sender.PersistedCount(), kept.size());
+    }
+    GameEventSender::SetEndpointOverride(server.Url());
+    server.status = 200;
+    sender.SendEvent("fine again", "1");
+    StepUntil([&] { return server.Batches().size() == 2 && sender.BatchesInFlight() == 0; });
+    kept.insert(kept.begin(), "fine again");
+    EXPECT_EQ(server.Batches()[1].Types(), kept);
+    EXPECT_TRUE(FileEvents().empty());
+    EXPECT_EQ(sender.EventsSent(), 2u + kept.size());
+}
+
+TEST_F(EventDeliveryTest, ARefusedBatchIsDroppedAndSaysSo) {
+    GameEventSender& sender = StartedSender();
+    Platform::Network::SetOffline(true);
+    sender.SendEvent("kept offline", "1");
+    Platform::Network::SetOffline(false);
+    for (int status : {400, 404, 413}) {
+        SCOPED_TRACE(status);
+        server.status = status;
+        log.Sink().Clear();
+        sender.SendEvent("refused", "1");
+        StepUntil([&] { return sender.PendingCount() == 0 && sender.BatchesInFlight() == 0; });
+        EXPECT_TRUE(FileEvents().empty()) << "a refused batch takes the file's events with it";
+        EXPECT_TRUE(log->Contains("refused; dropped", LogSeverity::Error));
+    }
+    EXPECT_EQ(server.Batches().size(), 1u);
+    EXPECT_EQ(sender.EventsSent(), 2u);
+}
+
+TEST_F(EventDeliveryTest, PersistedEventsLeaveTheFileOnlyOnceTheirBatchSucceeded) {
+    GameEventSender& sender = StartedSender();
+    Platform::Network::SetOffline(true);
+    sender.SendEvent("offline", "1");
+    Platform::Network::SetOffline(false);
+    server.Hold();
+    sender.SendEvent("online", "2");
+    StepUntil([&] { return server.Arrived() == 2; });
+    // In flight: a crash now would find the offline event again next run.
+    EXPECT_EQ(TypesOf(FileEvents()), (std::vector<std::string>{"offline"}));
+    EXPECT_EQ(sender.BatchesInFlight(), 1u);
+    // A second batch while the first flies takes only what the first does not carry.
+    sender.SendEvent("meanwhile", "3");
+    StepUntil([&] { return server.Arrived() == 3; });
+    server.Release();
+    StepUntil([&] { return server.Batches().size() == 3 && sender.BatchesInFlight() == 0; });
+    // Both were held; either may have been answered first.
+    std::vector<std::vector<std::string>> batches = {server.Batches()[1].Types(), server.Batches()[2].Types()};
+    std::sort(batches.begin(), batches.end());
+    EXPECT_EQ(batches, (std::vector<std::vector<std::string>>{{"meanwhile"}, {"online", "offline"}}));
+    EXPECT_TRUE(FileEvents().empty());
+}
+
+TEST_F(EventDeliveryTest, GoingToTheBackgroundOrQuittingKeepsWhatIsNotDelivered) {
+    GameEventSender& sender = StartedSender();
+    sender.SendEvent("pending", "1");
+    sender.OnApplicationPause(true);
+    EXPECT_EQ(TypesOf(FileEvents()), (std::vector<std::string>{"pending"}));
+    EXPECT_EQ(sender.PendingCount(), 0u);
+    // Back in front, the job waiting still sends it, and the file empties.
+    StepUntil([&] { return server.Batches().size() == 2 && sender.BatchesInFlight() == 0; });
+    EXPECT_EQ(server.Batches()[1].Types(), (std::vector<std::string>{"pending"}));
+    EXPECT_TRUE(FileEvents().empty());
+
+    // Quitting with one batch unanswered and one event still waiting for the debounce.
+    server.Hold();
+    sender.SendEvent("in flight", "2");
+    StepUntil([&] { return server.Arrived() == 3; });
+    sender.SendEvent("waiting", "3");
+    sender.OnApplicationQuit();
+    EXPECT_EQ(TypesOf(FileEvents()), (std::vector<std::string>{"in flight", "waiting"}));
+}
+
+TEST_F(EventDeliveryTest, QuittingGivesBatchesInFlightTheirAnswerFirst) {
+    GameEventSender& sender = StartedSender();
+    server.Hold();
+    sender.SendEvent("in flight", "1");
+    StepUntil([&] { return server.Arrived() == 2; });
+    server.Release();
+    sender.OnApplicationQuit(std::chrono::seconds(30));
+    EXPECT_EQ(sender.BatchesInFlight(), 0u);
+    EXPECT_EQ(sender.EventsSent(), 3u);
+    EXPECT_TRUE(FileEvents().empty());
+}
+
+TEST_F(EventDeliveryTest, TheNextRunSendsWhatTheLastOneKept) {
+    GameEventSender& last = StartedSender();
+    last.SendEvent("left over", "1");
+    last.OnApplicationQuit();
+    Platform::Destroy(last.Object());
+    Frames(1);
+
+    GameEventSender& next = MakeSender();
+    next.Init(false);
+    EXPECT_EQ(next.PersistedCount(), 1u);
+    StepUntil([&] { return server.Batches().size() == 2 && next.BatchesInFlight() == 0; });
+    // The advertising id is known by now, so it comes first.
+    EXPECT_EQ(server.Batches()[1].Types(), (std::vector<std::string>{"advertising_id", "app_ids", "left over"}));
+    EXPECT_TRUE(FileEvents().empty());
+}
+
+TEST_F(EventDeliveryTest, ADamagedEventFileIsKeptAsideAndTheSenderStartsEmpty) {
+    const std::filesystem::path file = dir / "event-storage-path-3.dat";
+    std::string bytes = EventFileCodec::Encode(std::vector<Event>{Event::Builder("old", "1").Build()});
+    bytes.back() ^= 0x01;
+    ASSERT_TRUE(Platform::Files::WriteTextAtomic(file, bytes));
+    GameEventSender& sender = MakeSender();
+    sender.Init(false);
+    EXPECT_EQ(sender.PersistedCount(), 0u);
+    EXPECT_TRUE(log->Contains("[GameEventStorage] cannot read", LogSeverity::Error));
+    EXPECT_EQ(dir.NamesStartingWith("event-storage-path-3.dat.corrupt").size(), 1u);
+    StepUntil([&] { return server.Batches().size() == 1; });
+    EXPECT_EQ(server.Batches()[0].Types(), (std::vector<std::string>{"app_ids", "advertising_id"}));
+}
+
+}  // namespace
+}  // namespace ScriptsCore::Tools::Events::Testing

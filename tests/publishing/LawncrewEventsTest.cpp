@@ -1,0 +1,124 @@
+// The lawncrew program headless against the development event sink running inside the test:
+// what a run delivers, and a run whose events wait on disk while the sink is down and leave with
+// the next run once it is up.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <memory>
+#include <set>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/net/NetTestSupport.h"
+#include "platform/storage/StorageTestSupport.h"
+#include "publishing/events/GameEventStorage.h"
+#include "tools/event_sink/EventSink.h"
+
+namespace {
+
+using LawnCrew::EventSink::EventSink;
+using LawnCrew::EventSink::SinkOptions;
+using ScriptsCore::Tools::Events::Event;
+using ScriptsCore::Tools::Events::GameEventStorage;
+
+struct RunResult {
+    int exitCode = -1;
+    nlohmann::json report;
+};
+
+RunResult Lawncrew(const std::string& args) {
+    const std::string command = std::string(LAWNCREW_EXE) + " --headless --report json " + args + " 2>/dev/null";
+    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
+    RunResult r;
+    if (!pipe) return r;
+    std::string out;
+    char buf[4096];
+    while (size_t n = fread(buf, 1, sizeof buf, pipe.get())) out.append(buf, n);
+    const int status = pclose(pipe.release());
+    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    r.report = nlohmann::json::parse(out, nullptr, false);
+    return r;
+}
+
+class LawncrewEventsTest : public ::testing::Test {
+protected:
+    LawncrewEventsTest() {
+        SinkOptions options;
+        options.port = 0;
+        options.quiet = true;
+        options.outFile = (dir / "events.jsonl").string();
+        sink = std::make_unique<EventSink>(options);
+        std::string error;
+        EXPECT_TRUE(sink->Start(error)) << error;
+    }
+
+    // Every event the sink kept, in the order received.
+    std::vector<nlohmann::json> SinkEvents() const {
+        std::vector<nlohmann::json> events;
+        for (const std::string& batch : sink->Batches()) {
+            const nlohmann::json document = nlohmann::json::parse(batch);
+            for (const auto& e : document["events"]) events.push_back(e);
+        }
+        return events;
+    }
+    std::vector<Event> FileEvents() const { return GameEventStorage(dir / "data" / "event-storage-path-3.dat").GetSavedEvents(); }
+    std::string DataDir() const { return (dir / "data").string(); }
+
+    Platform::Testing::TempFolder dir;
+    std::unique_ptr<EventSink> sink;
+};
+
+TEST_F(LawncrewEventsTest, AHeadlessRunDeliversItsStartToTheSink) {
+    const RunResult run = Lawncrew("--frames 600 --data-dir " + DataDir() + " --event-endpoint " + sink->Url());
+    ASSERT_EQ(run.exitCode, 0);
+    ASSERT_TRUE(run.report.is_object());
+    std::vector<std::string> types;
+    for (const auto& e : SinkEvents()) types.push_back(e["event_type"]);
+    for (const char* type : {"app_ids", "advertising_id", "application_start", "start_level"})
+        EXPECT_NE(std::find(types.begin(), types.end(), type), types.end()) << type;
+    EXPECT_EQ(sink->RejectedCount(), 0u) << "every batch had the publisher's headers and shape";
+    EXPECT_EQ(run.report["events_sent"].get<size_t>(), sink->EventCount());
+    // Whatever had not left by the end waits in the file.
+    EXPECT_EQ(run.report["events_persisted"].get<size_t>(), FileEvents().size());
+}
+
+TEST_F(LawncrewEventsTest, EventsWaitOnDiskWhileTheSinkIsDownAndLeaveOnceItIsUp) {
+    Platform::Testing::RefusingPort down;
+    const RunResult first = Lawncrew("--frames 600 --data-dir " + DataDir() + " --event-endpoint " + down.Url("/ev"));
+    ASSERT_EQ(first.exitCode, 0);
+    EXPECT_EQ(first.report["events_sent"], 0);
+    const std::vector<Event> waiting = FileEvents();
+    EXPECT_EQ(first.report["events_persisted"].get<size_t>(), waiting.size());
+    std::set<std::string> waitingTypes;
+    std::set<std::pair<std::string, std::int64_t>> waitingIds;
+    for (const Event& e : waiting) {
+        waitingTypes.emplace(e.EventType());
+        waitingIds.emplace(std::string(e.EventType()), e.LongFields().at(0).second);
+    }
+    for (const char* type : {"app_ids", "advertising_id", "application_start", "start_level"})
+        EXPECT_TRUE(waitingTypes.count(type)) << type;
+
+    const RunResult second = Lawncrew("--frames 600 --data-dir " + DataDir() + " --event-endpoint " + sink->Url());
+    ASSERT_EQ(second.exitCode, 0);
+    EXPECT_GE(second.report["events_sent"].get<size_t>(), waiting.size());
+    size_t delivered = 0;
+    for (const auto& e : SinkEvents())
+        delivered += waitingIds.count({e["event_type"].get<std::string>(), e["local_ts_millis"].get<std::int64_t>()});
+    EXPECT_EQ(delivered, waitingIds.size()) << "every event kept by the first run reached the sink";
+    EXPECT_EQ(second.report["events_persisted"].get<size_t>(), FileEvents().size());
+}
+
+TEST_F(LawncrewEventsTest, OfflineNothingLeavesAndABadEndpointIsRefused) {
+    const RunResult offline = Lawncrew("--offline --frames 300 --data-dir " + DataDir() + " --event-endpoint " + sink->Url());
+    ASSERT_EQ(offline.exitCode, 0);
+    EXPECT_EQ(offline.report["events_sent"], 0);
+    EXPECT_GT(offline.report["events_persisted"].get<size_t>(), 0u);
+    EXPECT_EQ(sink->BatchCount(), 0u);
+    for (const char* bad : {"http://example.com/ev", "ftp://127.0.0.1/ev", "https://user@host/ev"})
+        EXPECT_EQ(Lawncrew(std::string("--event-endpoint ") + bad).exitCode, 2) << bad;
+}
+
+}  // namespace
