@@ -17,6 +17,9 @@
 #include "platform/navigation/NavigationServer.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/UiRect.h"
+#include "platform/ui/Button.h"
+#include "ui/ButtonPress.h"
+#include "ui/CanvasManager.h"
 #include "ui/CoreUIManager.h"
 
 namespace LawnCrew {
@@ -139,10 +142,28 @@ void Bot::Poll(int frame, std::vector<InputEvent>& out) {
         if (screens->IsShowingStartScreen() || screens->IsShowingDeathScreen()) {
             Release(out);
             const bool start = screens->IsShowingStartScreen();
+            if (_tapping) {  // the finger lifts the frame after it went down
+                out.push_back(InputEvent::PointerUp(_tapPoint));
+                _tapping = false;
+                return;
+            }
             if (++_screenFrames < (start ? kFramesBeforePlay : kFramesBeforeContinue)) return;
-            _screenFrames = 0;
-            if (start) screens->OnClickPlay_TitleScreen();
-            else screens->HideDeathScreen();
+            Core::CanvasManager* canvas = screens->CanvasManager.Get();
+            if (!canvas) {
+                // A scene without drawn screens: the entries their buttons would call.
+                _screenFrames = 0;
+                if (start) screens->OnClickPlay_TitleScreen();
+                else screens->HideDeathScreen();
+                return;
+            }
+            // Pressed like a person does: on the button's rectangle, once it is up and takes input.
+            const Platform::Button* button = (start ? canvas->PlayButton : canvas->ContinueButton).Get();
+            if (std::optional<Vec2> at = Core::PressPoint(button)) {
+                _screenFrames = 0;
+                _tapPoint = *at;
+                _tapping = true;
+                out.push_back(InputEvent::PointerDown(_tapPoint));
+            }
             return;
         }
     }

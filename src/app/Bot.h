@@ -1,8 +1,8 @@
 #pragma once
 // Plays the lawn game like a person, through pointer input only: presses play on the start screen,
 // drags the joystick toward the nearest uncut grass the main mover can reach, heads back to the
-// shop area when the crew is full, and continues from the end screen. Until the screens are drawn
-// it calls the entries their buttons will call. It is an input source: its events (and those of an
+// shop area when the crew is full, and continues from the end screen, pressing the screens' buttons
+// on their rectangles. In a scene without drawn screens it calls the entries the buttons call. It is an input source: its events (and those of an
 // optional inner source, such as a replay's keys) reach the engine at the start of each frame.
 #include <cstdint>
 #include <unordered_set>
@@ -47,6 +47,8 @@ private:
     int _heldFrames = 0;
     Platform::Vec2 _anchor{};
     int _screenFrames = 0;  // frames spent on the current start or end screen
+    bool _tapping = false;  // a press on a screen button waits for its release
+    Platform::Vec2 _tapPoint{};
     Platform::Ref<CustomGame::Grass> _target;
     Platform::Ref<CustomGame::GrassLevelManager> _level;
     std::unordered_set<uint32_t> _unreachable;  // slots of blades the mover could not get to

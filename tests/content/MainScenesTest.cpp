@@ -19,6 +19,7 @@
 #include "platform/storage/DataDirectory.h"
 #include "platform/storage/Preferences.h"
 #include "platform/storage/StorageTestSupport.h"
+#include "platform/ui/UiEventSystem.h"
 
 namespace Content {
 namespace {
@@ -52,6 +53,7 @@ protected:
             std::unique_ptr<Platform::PhysicsServer> physics = Platform::Physics::Install(engine);
             Platform::NavigationServer navigation(engine);
             Platform::CullingServer culling(engine);
+            Platform::UiEventSystem uiEvents(engine);  // the bot presses the screens' buttons
             // The bot plays; the developer key Space, pressed every few frames, finishes each level.
             Platform::ScriptedInput keys;
             for (int f = 60; f < frames; f += 12) keys.KeyAt(f, Platform::Key::Space);
