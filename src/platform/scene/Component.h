@@ -3,6 +3,7 @@
 // component pays per frame only for the per-frame callbacks it overrides.
 #include <cstdint>
 #include <string>
+#include <type_traits>
 
 #include "platform/routine/Routine.h"
 #include "platform/scene/Handle.h"
@@ -61,6 +62,30 @@ private:
     friend class RoutineScheduler;
 
     enum : uint8_t { kFrame = 1, kFixed = 2, kLate = 4 };
+
+    // The per-frame callbacks T overrides, known when it is added: the others are never visited.
+    // A callback T redeclares out of reach of this check counts as overridden; the first call
+    // of a base version still takes the component off its list.
+    template <class T>
+    static constexpr uint8_t WantedCallbacks() {
+        uint8_t wants = 0;
+        if constexpr (requires { &T::OnFrame; }) {
+            if constexpr (!std::is_same_v<decltype(&T::OnFrame), void (Component::*)()>) wants |= kFrame;
+        } else {
+            wants |= kFrame;
+        }
+        if constexpr (requires { &T::OnFixedStep; }) {
+            if constexpr (!std::is_same_v<decltype(&T::OnFixedStep), void (Component::*)()>) wants |= kFixed;
+        } else {
+            wants |= kFixed;
+        }
+        if constexpr (requires { &T::OnLateFrame; }) {
+            if constexpr (!std::is_same_v<decltype(&T::OnLateFrame), void (Component::*)()>) wants |= kLate;
+        } else {
+            wants |= kLate;
+        }
+        return wants;
+    }
 
     SceneObject* _object = nullptr;
     int32_t _slots[3] = {-1, -1, -1};  // positions in the engine's frame, fixed-step and late lists

@@ -46,6 +46,7 @@ public:
     T& AddComponent(Args&&... args) {
         static_assert(std::is_base_of_v<Component, T>, "components derive from Platform::Component");
         auto c = std::make_unique<T>(std::forward<Args>(args)...);
+        c->_wants = Component::WantedCallbacks<T>();
         T& ref = *c;
         Attach(std::move(c));
         return ref;

@@ -184,6 +184,7 @@ TEST_F(Lifecycle, ComponentsWithoutPerFrameCallbacksLeaveTheFrameList) {
     for (int i = 0; i < 10; ++i) SceneObject::Create("idle").AddComponent<Speed>();
     Lines& out = journal;
     SceneObject::Create("busy").AddComponent<Journal>(out);
+    EXPECT_EQ(engine.FrameListSize(), 1u);  // known from their types already
     engine.RunFrames(2);
     EXPECT_EQ(engine.FrameListSize(), 1u);
 }
