@@ -5,15 +5,22 @@
 
 #include <sys/wait.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstdio>
+#include <fstream>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
+#include <thread>
 
 #include <nlohmann/json.hpp>
 
 #include "platform/net/NetTestSupport.h"
 #include "platform/storage/StorageTestSupport.h"
+#include "platform/storage/Files.h"
+#include "publishing/events/EventFileCodec.h"
 #include "publishing/events/GameEventStorage.h"
 #include "tools/event_sink/EventSink.h"
 
@@ -29,8 +36,8 @@ struct RunResult {
     nlohmann::json report;
 };
 
-RunResult Lawncrew(const std::string& args) {
-    const std::string command = std::string(LAWNCREW_EXE) + " --headless --report json " + args + " 2>/dev/null";
+RunResult Lawncrew(const std::string& args, const std::string& logFile = "/dev/null") {
+    const std::string command = std::string(LAWNCREW_EXE) + " --headless --report json " + args + " 2>" + logFile;
     std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
     RunResult r;
     if (!pipe) return r;
@@ -55,20 +62,28 @@ protected:
         EXPECT_TRUE(sink->Start(error)) << error;
     }
 
-    // Every event the sink kept, in the order received.
+    // Every event the sinks kept, in the order received.
     std::vector<nlohmann::json> SinkEvents() const {
         std::vector<nlohmann::json> events;
-        for (const std::string& batch : sink->Batches()) {
-            const nlohmann::json document = nlohmann::json::parse(batch);
-            for (const auto& e : document["events"]) events.push_back(e);
-        }
+        for (const EventSink* s : {sink.get(), restarted.get()})
+            if (s)
+                for (const std::string& batch : s->Batches()) {
+                    const nlohmann::json document = nlohmann::json::parse(batch);
+                    for (const auto& e : document["events"]) events.push_back(e);
+                }
         return events;
+    }
+    // What the event file holds now, read without the side effects of the game's own reading.
+    size_t EventsOnDisk() const {
+        const std::optional<std::string> bytes = Platform::Files::ReadText(dir / "data" / "event-storage-path-3.dat");
+        return bytes ? ScriptsCore::Tools::Events::EventFileCodec::Decode(*bytes).events.size() : 0;
     }
     std::vector<Event> FileEvents() const { return GameEventStorage(dir / "data" / "event-storage-path-3.dat").GetSavedEvents(); }
     std::string DataDir() const { return (dir / "data").string(); }
 
     Platform::Testing::TempFolder dir;
     std::unique_ptr<EventSink> sink;
+    std::unique_ptr<EventSink> restarted;  // the sink started again on the first one's port
 };
 
 TEST_F(LawncrewEventsTest, AHeadlessRunDeliversItsStartToTheSink) {
@@ -119,6 +134,55 @@ TEST_F(LawncrewEventsTest, OfflineNothingLeavesAndABadEndpointIsRefused) {
     EXPECT_EQ(sink->BatchCount(), 0u);
     for (const char* bad : {"http://example.com/ev", "ftp://127.0.0.1/ev", "https://user@host/ev"})
         EXPECT_EQ(Lawncrew(std::string("--event-endpoint ") + bad).exitCode, 2) << bad;
+}
+
+// Waits for selling in the shop: until then the crew fills up and the bot finishes no level, and
+// the run only costs half a minute. Enable it with the shop.
+TEST_F(LawncrewEventsTest, DISABLED_ABotRunLosesNothingWhileTheSinkIsStoppedAndStartedAgain) {
+    const std::string logFile = (dir / "run.log").string();
+    std::atomic<bool> finished = false;
+    RunResult run;
+    std::thread game([&] {
+        run = Lawncrew("--bot --levels 2 --frames 60000 --data-dir " + DataDir() + " --event-endpoint " + sink->Url(), logFile);
+        finished = true;
+    });
+    // The sink goes down once it has a batch, and comes back once a failed batch is in the file.
+    bool stopped = false;
+    while (!finished) {
+        if (!stopped && sink->BatchCount() > 0) {
+            sink->Stop();
+            stopped = true;
+        } else if (stopped && !restarted && EventsOnDisk() > 0) {
+            SinkOptions options;
+            options.port = sink->Port();
+            options.quiet = true;
+            options.outFile = (dir / "events-again.jsonl").string();
+            restarted = std::make_unique<EventSink>(options);
+            std::string error;
+            EXPECT_TRUE(restarted->Start(error)) << error;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    game.join();
+    ASSERT_EQ(run.exitCode, 0);
+    if (run.report["levels_completed"].is_null() || run.report["levels_completed"].get<int>() < 2)
+        GTEST_SKIP() << "the bot does not finish two levels yet";
+    ASSERT_TRUE(restarted) << "no batch failed while the sink was down";
+
+    // Every event the game sent (one log line each) reached a sink or waits in the file.
+    std::map<std::string, int> sent, arrived;
+    std::ifstream lines(logFile);
+    const std::string mark = "..::Event Send::..";
+    for (std::string line; std::getline(lines, line);)
+        if (const size_t at = line.find(mark); at != std::string::npos) ++sent[line.substr(at + mark.size())];
+    for (const auto& e : SinkEvents()) ++arrived[e["event_type"].get<std::string>()];
+    for (const Event& e : FileEvents()) ++arrived[std::string(e.EventType())];
+    EXPECT_EQ(arrived, sent);
+    for (const char* type : {"app_ids", "advertising_id", "application_start", "start_level", "end_level"})
+        EXPECT_GT(sent[type], 0) << type;
+    EXPECT_GE(sent["end_level"], 2);
+    EXPECT_EQ(run.report["events_sent"].get<size_t>(), SinkEvents().size());
+    EXPECT_EQ(run.report["events_persisted"].get<size_t>(), FileEvents().size());
 }
 
 }  // namespace
