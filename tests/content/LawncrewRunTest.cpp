@@ -2,6 +2,8 @@
 // starts from what the first one saved.
 #include <gtest/gtest.h>
 
+#include "support/RunCommand.h"
+
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -23,16 +25,8 @@ struct Report {
 // `errFile` receives the log (standard error); empty: the log is dropped.
 Report RunLawncrew(const std::string& args, const std::string& errFile = {}) {
     const std::string command = std::string(LAWNCREW_EXE) + " " + args + " 2>" + (errFile.empty() ? "/dev/null" : errFile);
-    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-    Report r;
-    if (!pipe) return r;
-    std::string out;
-    char buf[4096];
-    while (size_t n = fread(buf, 1, sizeof buf, pipe.get())) out.append(buf, n);
-    const int status = pclose(pipe.release());
-    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    r.json = nlohmann::json::parse(out, nullptr, false);
-    return r;
+    const Testing::CommandRun run = Testing::RunCommand(command);
+    return {run.exitCode, nlohmann::json::parse(run.out, nullptr, false)};
 }
 
 float Stored(const std::filesystem::path& file, const char* key) {

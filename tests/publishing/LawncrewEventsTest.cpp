@@ -3,6 +3,8 @@
 // the next run once it is up.
 #include <gtest/gtest.h>
 
+#include "support/RunCommand.h"
+
 #include <sys/wait.h>
 
 #include <atomic>
@@ -37,17 +39,9 @@ struct RunResult {
 };
 
 RunResult Lawncrew(const std::string& args, const std::string& logFile = "/dev/null") {
-    const std::string command = std::string(LAWNCREW_EXE) + " --headless --report json " + args + " 2>" + logFile;
-    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-    RunResult r;
-    if (!pipe) return r;
-    std::string out;
-    char buf[4096];
-    while (size_t n = fread(buf, 1, sizeof buf, pipe.get())) out.append(buf, n);
-    const int status = pclose(pipe.release());
-    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    r.report = nlohmann::json::parse(out, nullptr, false);
-    return r;
+    const Testing::CommandRun run =
+        Testing::RunCommand(std::string(LAWNCREW_EXE) + " --headless --report json " + args + " 2>" + logFile);
+    return {run.exitCode, nlohmann::json::parse(run.out, nullptr, false)};
 }
 
 class LawncrewEventsTest : public ::testing::Test {
