@@ -34,7 +34,10 @@ CustomGame::LevelDescription Lawn(int cells) {
     return d;
 }
 
-GameStage::GameStage(int cells, int movers, int capacity) : _physics(Platform::Physics::Install(_engine)) {
+GameStage::GameStage(int cells, int movers, int capacity) : GameStage(Lawn(cells), movers, capacity) {}
+
+GameStage::GameStage(const CustomGame::LevelDescription& level, int movers, int capacity)
+    : _physics(Platform::Physics::Install(_engine)) {
     Platform::Log::SetTerminalEnabled(false);
     Platform::Preferences::SetCurrent(&_prefs);
     Platform::Input::State().Reset();
@@ -47,7 +50,7 @@ GameStage::GameStage(int cells, int movers, int capacity) : _physics(Platform::P
     Content::GrassBlades blades;
     blades.ordinary = Content::GameTemplates::Blade(false);
     blades.alternatives = {Content::GameTemplates::Blade(true)};
-    content.levels = {Content::LevelTemplates::FromDescription(Lawn(cells), blades)};
+    content.levels = {Content::LevelTemplates::FromDescription(level, blades)};
     content.playerData = Content::LawnGameContent::DefaultPlayerData();
     content.playerData->WorkerUpgradables[0].workerCount = movers;
     content.initialPods = capacity;

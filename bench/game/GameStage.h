@@ -25,6 +25,8 @@ class GameStage {
 public:
     // `movers`: the crew's size; `capacity`: pods the crew can carry.
     GameStage(int cells, int movers, int capacity);
+    // The same on a level of its own (an authored one, say).
+    GameStage(const CustomGame::LevelDescription& level, int movers, int capacity);
     ~GameStage();
 
     bool Ready() const { return _ready; }

@@ -41,7 +41,7 @@ constexpr int kMaxFramesForLevels = 1'000'000;
 constexpr std::chrono::milliseconds kEventQuitGrace{2000};
 
 void PrintReport(const FrameStats& stats, const Platform::Engine& engine, const LevelTally& levels) {
-    std::printf("%s\n", BuildRunReport(stats, engine, levels.Completed()).dump().c_str());
+    std::printf("%s\n", BuildRunReport(stats, engine, levels.Completed(), levels.LevelFrames()).dump().c_str());
 }
 
 }  // namespace

@@ -10,7 +10,9 @@
 #include "game/Grass.h"
 #include "game/GrassLevelManager.h"
 #include "game/LevelManager.h"
+#include "game/ShopCard.h"
 #include "game/ShopManager.h"
+#include "game/UIManager.h"
 #include "input/VirtualJoystick.h"
 #include "platform/app/Application.h"
 #include "platform/navigation/NavSurface.h"
@@ -134,6 +136,33 @@ void Bot::WatchProgress(Vec3 position) {
     _target.Reset();
 }
 
+void Bot::Tap(Vec2 at, std::vector<InputEvent>& out) {
+    _tapPoint = at;
+    _tapping = true;
+    out.push_back(InputEvent::PointerDown(_tapPoint));
+}
+
+bool Bot::PressBestCard(std::vector<InputEvent>& out) {
+    CustomGame::GameManager* gm = CustomGame::GameManager::Instance();
+    CustomGame::UIManager* ui = gm ? gm->uiManager.Get() : nullptr;
+    if (!ui || !ui->isShopActive()) return false;
+    // More movers cut and carry more, a wider cutter cuts faster, coin value comes last.
+    static constexpr CustomGame::UpgradableType kPreference[] = {
+        CustomGame::UpgradableType::Worker, CustomGame::UpgradableType::Speed, CustomGame::UpgradableType::Coin};
+    const std::vector<CustomGame::ShopCard*> cards = ui->shopHolder.Get()->GetAllInChildren<CustomGame::ShopCard>();
+    for (CustomGame::UpgradableType type : kPreference) {
+        for (const CustomGame::ShopCard* card : cards) {
+            if (card->type != type) continue;
+            if (std::optional<Vec2> at = Core::PressPoint(card->button.Get())) {
+                Tap(*at, out);
+                ++_cardsPressed;
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 void Bot::Poll(int frame, std::vector<InputEvent>& out) {
     if (_inner) _inner->Poll(frame, out);
     Core::CoreGameManager* core = Core::CoreGameManager::Instance();
@@ -160,14 +189,17 @@ void Bot::Poll(int frame, std::vector<InputEvent>& out) {
             const Platform::Button* button = (start ? canvas->PlayButton : canvas->ContinueButton).Get();
             if (std::optional<Vec2> at = Core::PressPoint(button)) {
                 _screenFrames = 0;
-                _tapPoint = *at;
-                _tapping = true;
-                out.push_back(InputEvent::PointerDown(_tapPoint));
+                Tap(*at, out);
             }
             return;
         }
     }
     _screenFrames = 0;
+    if (_tapping) {  // a card press lifts the frame after
+        out.push_back(InputEvent::PointerUp(_tapPoint));
+        _tapping = false;
+        return;
+    }
     CustomGame::GameManager* gm = CustomGame::GameManager::Instance();
     CustomGame::Character* crew = gm ? gm->character.Get() : nullptr;
     CustomGame::AiMain* lead = crew ? crew->mainAI.Get() : nullptr;
@@ -175,13 +207,29 @@ void Bot::Poll(int frame, std::vector<InputEvent>& out) {
     CustomGame::GrassLevelManager* level = levels ? levels->currentGrassLevelManager.Get() : nullptr;
     if (!core->IsGameRunning() || !lead || !level) return Release(out);
 
+    // Most of the lawn is cut: the next-level button ends the level.
+    if (CustomGame::UIManager* ui = gm->uiManager.Get(); ui && ui->isNextLevelButtonShown()) {
+        const Platform::SceneObject* next = ui->nextLevelButton.Get();
+        if (std::optional<Vec2> at = Core::PressPoint(next->Get<Platform::Button>())) {
+            Release(out);
+            Tap(*at, out);
+            return;
+        }
+    }
     const Vec3 position = lead->Tf().Position();
-    if (crew->isPodsMax()) {
-        // Full: back to the shop area, where the load is sold.
+    if (crew->isPodsMax()) _selling = true;
+    // What is left below a whole pod is never sold.
+    if (_selling && std::floor(crew->currentPods) <= 0) _selling = false;
+    if (_selling) {
+        // Full: back to the shop area, and wait there while the load is sold.
         const CustomGame::ShopManager* shop = gm->shopManager.Get();
         if (!shop) return Release(out);
         const Vec2 toShop = Flat(shop->Tf().Position()) - Flat(position);
-        if (toShop.Length() <= shop->areaRadius * 0.5f) return Release(out);
+        if (toShop.Length() <= shop->areaRadius * 0.5f) {
+            Release(out);
+            PressBestCard(out);
+            return;
+        }
         return Steer(toShop, out);
     }
     if (!(_level == Platform::Ref<CustomGame::GrassLevelManager>(level))) {

@@ -1,7 +1,8 @@
 #pragma once
 // Plays the lawn game like a person, through pointer input only: presses play on the start screen,
 // drags the joystick toward the nearest uncut grass the main mover can reach, heads back to the
-// shop area when the crew is full, and continues from the end screen, pressing the screens' buttons
+// shop area when the crew is full, waits
+// there while the load is sold and buys the upgrade that helps most, and continues from the end screen, pressing the screens' buttons
 // on their rectangles. In a scene without drawn screens it calls the entries the buttons call. It is an input source: its events (and those of an
 // optional inner source, such as a replay's keys) reach the engine at the start of each frame.
 #include <cstdint>
@@ -33,6 +34,7 @@ public:
     void Poll(int frame, std::vector<Platform::InputEvent>& out) override;
 
     int BladesTargeted() const { return _bladesTargeted; }
+    int CardsPressed() const { return _cardsPressed; }
 
 private:
     void Release(std::vector<Platform::InputEvent>& out);
@@ -41,6 +43,9 @@ private:
     bool PickBlade(const CustomGame::GrassLevelManager& level, Platform::Vec3 from);
     bool Reachable(Platform::Vec3 from, Platform::Vec3 to) const;
     void WatchProgress(Platform::Vec3 position);
+    // On the shop area: presses the affordable upgrade card that helps most; true when it pressed.
+    bool PressBestCard(std::vector<Platform::InputEvent>& out);
+    void Tap(Platform::Vec2 at, std::vector<Platform::InputEvent>& out);
 
     Platform::InputSource* _inner;
     bool _held = false;
@@ -56,6 +61,8 @@ private:
     Platform::Vec3 _lastProgressPos{};
     int _framesWithoutProgress = 0;
     int _bladesTargeted = 0;
+    bool _selling = false;
+    int _cardsPressed = 0;  // full once: stays on the shop area until the load is sold
 };
 
 }  // namespace LawnCrew

@@ -7,8 +7,14 @@ namespace LawnCrew {
 void LevelTally::Update() {
     Core::CoreGameManager* core = Core::CoreGameManager::Instance();
     if (!core || !core->HasGameLoaded()) return;
-    _last = core->RealLevel();
-    if (!_first) _first = _last;
+    const int level = core->RealLevel();
+    if (!_first) _first = _last = level;
+    ++_framesInLevel;
+    for (; _last < level; ++_last) {
+        _levelFrames.push_back(_framesInLevel);
+        _framesInLevel = 0;
+    }
+    _last = level;
 }
 
 std::optional<int> LevelTally::Completed() const {

@@ -7,6 +7,9 @@
 #include "game/GameManager.h"
 #include "game/GrassLevelManager.h"
 #include "game/LevelManager.h"
+#include "game/PlayerData.h"
+#include "game/UIManager.h"
+#include "progression/CurrencyManager.h"
 #include "publishing/sender/GameEventSender.h"
 
 namespace LawnCrew {
@@ -14,8 +17,10 @@ namespace LawnCrew {
 namespace {
 
 // The lawn game at exit: null values where there is no game, level or crew.
-void AddLawnGame(nlohmann::ordered_json& report, std::optional<int> levelsCompleted) {
-    report["levels_completed"] = levelsCompleted ? nlohmann::ordered_json(*levelsCompleted) : nlohmann::ordered_json(nullptr);
+void AddLawnGame(nlohmann::ordered_json& report, std::optional<int> levelsCompleted, const std::vector<int>& levelFrames) {
+    using Json = nlohmann::ordered_json;
+    report["levels_completed"] = levelsCompleted ? Json(*levelsCompleted) : Json(nullptr);
+    report["level_frames"] = levelFrames;
     CustomGame::LevelManager* levels = CustomGame::LevelManager::instance();
     const CustomGame::GrassLevelManager* level = levels ? levels->currentGrassLevelManager.Get() : nullptr;
     report["grass_cut"] = level ? nlohmann::ordered_json(level->cuttedGrassCount) : nlohmann::ordered_json(nullptr);
@@ -24,11 +29,27 @@ void AddLawnGame(nlohmann::ordered_json& report, std::optional<int> levelsComple
     const CustomGame::Character* crew = gm ? gm->character.Get() : nullptr;
     report["pods"] = crew ? nlohmann::ordered_json(crew->currentPods) : nlohmann::ordered_json(nullptr);
     report["max_pods"] = crew ? nlohmann::ordered_json(crew->maxPods) : nlohmann::ordered_json(nullptr);
+
+    Core::CoreGameManager* core = Core::CoreGameManager::Instance();
+    ScriptsCore::Tools::CurrencyManager* currency = core ? core->CurrencyManager() : nullptr;
+    report["soft_currency"] = currency ? Json(currency->GetSoftCurrency()) : Json(nullptr);
+    const CustomGame::UIManager* ui = gm ? gm->uiManager.Get() : nullptr;
+    report["coins_earned"] = ui ? Json(ui->coinsEarned()) : Json(nullptr);
+    const CustomGame::PlayerData* data = gm ? gm->playerData.get() : nullptr;
+    if (!data) {
+        report["upgrades"] = nullptr;
+        return;
+    }
+    using CustomGame::UpgradableType;
+    report["upgrades"] = {{"coin", data->getLevelByType(UpgradableType::Coin)},
+                          {"speed", data->getLevelByType(UpgradableType::Speed)},
+                          {"worker", data->getLevelByType(UpgradableType::Worker)}};
 }
 
 }  // namespace
 
-nlohmann::ordered_json BuildRunReport(const FrameStats& stats, const Platform::Engine& engine, std::optional<int> levelsCompleted) {
+nlohmann::ordered_json BuildRunReport(const FrameStats& stats, const Platform::Engine& engine, std::optional<int> levelsCompleted,
+                                      const std::vector<int>& levelFrames) {
     nlohmann::ordered_json report;
     report["frames"] = stats.Count();
     report["frame_ms"] = {{"median", stats.Median()}, {"p99", stats.P99()}, {"max", stats.Max()}};
@@ -45,7 +66,7 @@ nlohmann::ordered_json BuildRunReport(const FrameStats& stats, const Platform::E
         report["events_persisted"] = nullptr;
     }
 
-    AddLawnGame(report, levelsCompleted);
+    AddLawnGame(report, levelsCompleted, levelFrames);
 
     // Null when the main scene never got its registry (a run too short, or broken content).
     Core::CoreGameManager* game = Core::CoreGameManager::Instance();

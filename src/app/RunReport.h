@@ -1,7 +1,9 @@
 #pragma once
 // The JSON report of a run: frame times, scenes and objects, the game's progress as the core game
-// manager sees it at exit, and the lawn game's: levels completed, grass of the current level, load.
+// manager sees it at exit, and the lawn game's: levels completed and their frames, grass of the current
+// level, load, coins and the working upgrade levels.
 #include <optional>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -10,8 +12,10 @@
 
 namespace LawnCrew {
 
-// `levelsCompleted` is empty when the game never loaded.
+// `levelsCompleted` is empty when the game never loaded; `levelFrames` holds the frames each
+// completed level took.
 nlohmann::ordered_json BuildRunReport(const FrameStats& stats, const Platform::Engine& engine,
-                                      std::optional<int> levelsCompleted = std::nullopt);
+                                      std::optional<int> levelsCompleted = std::nullopt,
+                                      const std::vector<int>& levelFrames = {});
 
 }  // namespace LawnCrew

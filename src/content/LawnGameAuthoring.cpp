@@ -2,6 +2,7 @@
 
 #include "content/GameTemplates.h"
 #include "content/LevelTemplates.h"
+#include "content/ShopPanelAuthoring.h"
 #include "frame/CoreGameManager.h"
 #include "game/AllData.h"
 #include "game/Bubblemanager.h"
@@ -9,6 +10,8 @@
 #include "game/GameManager.h"
 #include "game/LevelManager.h"
 #include "game/PlayerData.h"
+#include "game/PlayerDataFile.h"
+#include "platform/log/Log.h"
 #include "game/ShopManager.h"
 #include "game/UIManager.h"
 #include "game/World.h"
@@ -24,6 +27,8 @@
 #include "platform/scene/Layers.h"
 #include "platform/scene/Objects.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/ui/UiRect.h"
+#include "ui/CoreScreensAuthoring.h"
 #include "utils/AssetsDirectory.h"
 
 namespace Content {
@@ -49,11 +54,14 @@ SceneObject& Hidden(const char* name, SceneObject& parent) {
 }  // namespace
 
 std::shared_ptr<CustomGame::PlayerData> LawnGameContent::DefaultPlayerData() {
+    auto read = CustomGame::PlayerDataFile::Load(Core::AssetsDirectory::File(CustomGame::PlayerDataFile::kAsset));
+    if (auto* data = std::get_if<CustomGame::PlayerData>(&read)) return std::make_shared<CustomGame::PlayerData>(std::move(*data));
+    // Broken tables: the game still runs, at the starting level of each kind, with nothing to buy.
+    Platform::Log::Error(std::get<std::string>(read));
     auto data = std::make_shared<CustomGame::PlayerData>();
-    data->SpeedUpgradables = {{0, 1.0f}, {40, 1.12f}, {90, 1.24f}, {160, 1.36f}, {250, 1.48f},
-                              {380, 1.6f}, {540, 1.72f}, {750, 1.84f}, {1000, 1.96f}, {1300, 2.1f}};
-    data->WorkerUpgradables = {{0, 1}, {30, 2}, {80, 3}, {150, 4}, {250, 5}, {400, 6}, {600, 7}, {850, 8}, {1150, 9}, {1500, 10}};
-    data->CoinUpgradables = {{0, 1}, {50, 2}, {120, 3}, {220, 4}, {350, 5}, {520, 6}, {740, 7}, {1000, 8}, {1300, 9}, {1700, 10}};
+    data->SpeedUpgradables = {{0, 1.0f}};
+    data->WorkerUpgradables = {{0, 1}};
+    data->CoinUpgradables = {{0, 1}};
     return data;
 }
 
@@ -67,7 +75,8 @@ LawnGameContent LawnGameContent::FromAssets() {
     return content;
 }
 
-CustomGame::GameManager& BuildLawnGame(Core::CoreGameManager& core, const LawnGameContent& content) {
+CustomGame::GameManager& BuildLawnGame(Core::CoreGameManager& core, const LawnGameContent& content,
+                                       const Core::CoreScreens* screens) {
     SceneObject& root = SceneObject::Create("GameManager");
     auto& game = root.AddComponent<CustomGame::GameManager>();
     game.allDatas = &Manager<CustomGame::AllData>(root, "AllData");
@@ -76,8 +85,13 @@ CustomGame::GameManager& BuildLawnGame(Core::CoreGameManager& core, const LawnGa
     game.playerData = content.playerData ? content.playerData : LawnGameContent::DefaultPlayerData();
 
     auto& ui = Manager<CustomGame::UIManager>(root, "UIManager");
-    ui.shopHolder = &Hidden("ShopHolder", ui.Object());
-    ui.nextLevelButton = &Hidden("NextLevelButton", ui.Object());
+    Platform::SceneObject* hud = screens ? screens->hudRoot.Get() : nullptr;
+    ui.shopHolder = hud ? &BuildShopPanel(*hud) : &Hidden("ShopHolder", ui.Object());
+    if (screens) {
+        ui.coinFxHolder = screens->effectsRoot;
+        if (Platform::UiRect* counter = screens->coinCounter.Get()) ui.coinFxTargetPos = &counter->Object();
+    }
+    ui.nextLevelButton = hud ? &BuildNextLevelButton(*hud, game) : &Hidden("NextLevelButton", ui.Object());
     game.uiManager = &ui;
 
     // Walkable: the ground, the stairs and walls of the level, and the masked patches.

@@ -9,7 +9,8 @@
 
 namespace Core {
 class CoreGameManager;
-}
+struct CoreScreens;
+}  // namespace Core
 namespace CustomGame {
 class GameManager;
 class PlayerData;
@@ -26,10 +27,13 @@ struct LawnGameContent {
 
     // The authored levels of assets/levels and the game's upgrade tables.
     static LawnGameContent FromAssets();
-    // The upgrade tables alone: ten levels of each kind.
+    // The upgrade tables of assets/tables/upgrades.json; one level of each kind, with the error
+    // logged, when the file is broken.
     static std::shared_ptr<CustomGame::PlayerData> DefaultPlayerData();
 };
 
-CustomGame::GameManager& BuildLawnGame(Core::CoreGameManager& core, const LawnGameContent& content);
+// With `screens`, the shop panel and the coin flights live on their HUD canvas.
+CustomGame::GameManager& BuildLawnGame(Core::CoreGameManager& core, const LawnGameContent& content,
+                                       const Core::CoreScreens* screens = nullptr);
 
 }  // namespace Content

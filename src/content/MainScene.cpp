@@ -72,9 +72,9 @@ void BuildMainScene(Platform::Scene&, const LaunchSettings& settings, const Lawn
     events._gameEventSender = &events.Object().AddComponent<ScriptsCore::Tools::Events::GameEventSender>();
     core._eventManager = &events;
     // The screens' canvas, wired to the screen controller.
-    Core::BuildCoreScreens(root, core);
+    const Core::CoreScreens screens = Core::BuildCoreScreens(root, core);
 
-    BuildLawnGame(core, game);
+    BuildLawnGame(core, game, &screens);
 }
 
 }  // namespace Content

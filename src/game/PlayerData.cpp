@@ -4,6 +4,9 @@
 #include <stdexcept>
 #include <string>
 
+#include "data/InfoGamestat.h"
+#include "game/Character.h"
+#include "game/GameManager.h"
 #include "platform/log/Log.h"
 #include "platform/storage/Preferences.h"
 
@@ -48,6 +51,10 @@ int PlayerData::getWorkerAtCurrentLevel() const {
     return RowAt(WorkerUpgradables, tempWorkerLevel, "WorkerUpgradables").workerCount;
 }
 
+int PlayerData::getCoinTradeValueAtCurrentLevel() const {
+    return RowAt(CoinUpgradables, tempCoinLevel, "CoinUpgradables").coinCountForTenGrass;
+}
+
 int PlayerData::getLevelByType(UpgradableType type) const {
     switch (type) {
         case UpgradableType::Coin: return tempCoinLevel;
@@ -55,6 +62,44 @@ int PlayerData::getLevelByType(UpgradableType type) const {
         case UpgradableType::Worker: return tempWorkerLevel;
     }
     throw std::out_of_range("type");
+}
+
+size_t PlayerData::TableSize(UpgradableType type) const {
+    switch (type) {
+        case UpgradableType::Coin: return CoinUpgradables.size();
+        case UpgradableType::Speed: return SpeedUpgradables.size();
+        case UpgradableType::Worker: return WorkerUpgradables.size();
+    }
+    throw std::out_of_range("type");
+}
+
+bool PlayerData::hasReachmMaxLevelOfType(UpgradableType type) const {
+    return getLevelByType(type) > static_cast<int>(TableSize(type)) - 2;
+}
+
+float PlayerData::getCostByType(UpgradableType type) const {
+    const int next = getLevelByType(type) + 1;
+    switch (type) {
+        case UpgradableType::Coin: return static_cast<float>(RowAt(CoinUpgradables, next, "CoinUpgradables").upgradeCost);
+        case UpgradableType::Speed: return static_cast<float>(RowAt(SpeedUpgradables, next, "SpeedUpgradables").upgradeCost);
+        case UpgradableType::Worker: return static_cast<float>(RowAt(WorkerUpgradables, next, "WorkerUpgradables").upgradeCost);
+    }
+    throw std::out_of_range("type");
+}
+
+void PlayerData::upgradeLevel(UpgradableType upgradableType) {
+    const int price = static_cast<int>(getCostByType(upgradableType));
+    Core::InfoGamestat::AddToValuePersistent(Core::EnumGamestatTypeStd::SoftCurrency, static_cast<float>(-price));
+    switch (upgradableType) {
+        case UpgradableType::Worker: {
+            ++tempWorkerLevel;
+            GameManager* gm = GameManager::Instance();
+            if (Character* crew = gm ? gm->character.Get() : nullptr) crew->spawnNewCharacter(getWorkerAtCurrentLevel());
+            break;
+        }
+        case UpgradableType::Speed: ++tempSpeedLevel; break;
+        case UpgradableType::Coin: ++tempCoinLevel; break;
+    }
 }
 
 void PlayerData::saveLevelUpgrade() {

@@ -36,10 +36,21 @@ public:
     void Reset();
     float getScaleAtCurrentLevel() const;
     int getWorkerAtCurrentLevel() const;
+    int getCoinTradeValueAtCurrentLevel() const;
     // Fails with std::out_of_range naming "type" outside the enumeration.
     int getLevelByType(UpgradableType type) const;
+    // True at the table's last row.
+    bool hasReachmMaxLevelOfType(UpgradableType type) const;
+    // The price of the row after the working level.
+    float getCostByType(UpgradableType type) const;
+    // Takes the price from the persistent coin balance (the cards only offer what it covers) and
+    // raises the working level; a worker level spawns its movers at once.
+    void upgradeLevel(UpgradableType upgradableType);
     // Stores the working levels (coin, worker, speed), then reads them back.
     void saveLevelUpgrade();
+
+private:
+    size_t TableSize(UpgradableType type) const;
 };
 
 }  // namespace CustomGame

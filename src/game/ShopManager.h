@@ -1,7 +1,7 @@
 #pragma once
 // The shop area: a disc of `areaRadius` around this thing, placed on each level's spawn point. It
 // opens the shop panel while the main mover stands inside and switches the selling on while the
-// crew carries a load there. The panel's cards and the selling itself come with the shop and HUD.
+// crew carries a load there; the HUD does the selling.
 #include "platform/scene/Handle.h"
 #include "presentation/BaseThing.h"
 

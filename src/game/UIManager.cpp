@@ -1,8 +1,24 @@
 #include "game/UIManager.h"
 
+#include <algorithm>
+#include <cmath>
+#include <string>
+
 #include "frame/CoreGameManager.h"
+#include "game/Character.h"
 #include "game/GameManager.h"
+#include "game/GrassLevelManager.h"
+#include "game/LevelManager.h"
+#include "game/PlayerData.h"
+#include "platform/log/Log.h"
+#include "platform/random/Random.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/UiRect.h"
+#include "platform/scene/Objects.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/time/Time.h"
+#include "progression/CurrencyManager.h"
+#include "ui/UiAuthoring.h"
 
 namespace CustomGame {
 
@@ -16,6 +32,93 @@ void SetShown(const Platform::Ref<Platform::SceneObject>& object, bool shown) {
 void UIManager::Reset() {
     BaseUIManager::Reset();
     hideNextLevelButton();
+}
+
+void UIManager::DoUpdate() {
+    BaseUIManager::DoUpdate();
+    if (coinConvertProcess) convertGrassToCoin();
+}
+
+void UIManager::convertGrassToCoin() {
+    timer += Platform::Time::frameDelta();
+    const float ramp = 1.0f + 4.0f * std::clamp(timer / kRampSeconds, 0.0f, 1.0f);
+    valueCoinProcess = static_cast<int>(std::nearbyint(ramp));  // halves to even
+    GameManager* gm = GameManager::Instance();
+    Character* crew = gm ? gm->character.Get() : nullptr;
+    if (!crew || std::floor(crew->currentPods) <= 0) return;
+    countdown += valueCoinProcess;
+    if (countdown > kPodsPerCoin - 1) {
+        LevelManager* levels = LevelManager::instance();
+        GrassLevelManager* level = levels ? levels->currentGrassLevelManager.Get() : nullptr;
+        Platform::SceneObject* seller = level ? level->girl.Get() : nullptr;
+        startCoinFx(seller ? seller->Tf().Position() : Platform::Vec3{}, 1);
+        const int value = gm->playerData ? gm->playerData->getCoinTradeValueAtCurrentLevel() : 1;
+        Platform::Log::Info(kMsgAddCoins + std::to_string(value));
+        countdown = 0;
+    }
+    crew->onPodsChange(-static_cast<float>(valueCoinProcess));
+    updatePodsTxt(static_cast<int>(std::floor(crew->currentPods)), crew->maxPods);
+}
+
+void UIManager::startCoinFx(Platform::Vec3 worldPos, int /*count*/) { StartRoutine(coinFx(worldPos)); }
+
+namespace {
+
+constexpr float kCoinScatterPx = 150;
+constexpr Platform::Vec2 kCoinSize{64, 64};
+
+// Where a screen pixel lies in the coin holder's space, which the coins are placed in.
+Platform::Vec2 InHolder(const Platform::UiRect& holder, Platform::Vec2 screen) { return holder.ScreenToLocal(screen); }
+
+}  // namespace
+
+Platform::SceneObject* UIManager::SpawnCoin(Platform::Vec3 worldPos) const {
+    Platform::SceneObject* holder = coinFxHolder.Get();
+    const Platform::UiRect* holderRect = holder ? holder->Get<Platform::UiRect>() : nullptr;
+    const Platform::Camera* camera = Platform::Camera::Main();
+    if (!holderRect || !camera) return nullptr;
+    const Platform::Vec3 onScreen = camera->WorldToScreen(worldPos);
+    const Platform::Vec2 at = Platform::Vec2{onScreen.x, onScreen.y} + Platform::Random::InsideUnitCircle() * kCoinScatterPx;
+    Platform::SceneObject& coin = Core::UiAuthoring::Node(*holder, "UiCoin", {{0.5f, 0.5f}, InHolder(*holderRect, at), kCoinSize});
+    Core::UiAuthoring::Box(coin, Core::UiAuthoring::kCoin);
+    coin.Tf().SetLocalScale(Platform::Vec3{});
+    return &coin;
+}
+
+Platform::Routine UIManager::coinFx(Platform::Vec3 worldPos) {
+    ++_coinsInFlight;
+    // The coin pops in, rests, then flies to the counter; its value is read on arrival.
+    Platform::Ref<Platform::SceneObject> coin = SpawnCoin(worldPos);
+    for (float t = 0; t <= kCoinPopSeconds; t += Platform::Time::frameDelta()) {
+        if (Platform::SceneObject* c = coin.Get()) c->Tf().SetLocalScale(Platform::Vec3::One() * std::clamp(t / kCoinPopSeconds, 0.0f, 1.0f));
+        co_await Platform::NextFrame();
+    }
+    co_await Platform::WaitSeconds(kCoinPauseSeconds);
+    Platform::UiRect* rect = coin ? coin.Get()->Get<Platform::UiRect>() : nullptr;
+    const Platform::Vec2 start = rect ? rect->AnchoredPosition() : Platform::Vec2{};
+    for (float t = 0; t <= kCoinFlightSeconds; t += Platform::Time::frameDelta()) {
+        const float k = t / kCoinFlightSeconds;
+        Platform::SceneObject* c = coin.Get();
+        const Platform::SceneObject* holder = coinFxHolder.Get();
+        const Platform::SceneObject* target = coinFxTargetPos.Get();
+        const Platform::UiRect* holderRect = holder ? holder->Get<Platform::UiRect>() : nullptr;
+        const Platform::UiRect* targetRect = target ? target->Get<Platform::UiRect>() : nullptr;
+        if (c && rect && holderRect && targetRect) {
+            const Platform::Vec2 end = InHolder(*holderRect, targetRect->ScreenArea().Center());
+            rect->SetAnchoredPosition(Platform::Vec2::Lerp(start, end, k));
+            c->Tf().SetLocalScale(Platform::Vec3::Lerp(Platform::Vec3::One(), Platform::Vec3::One() * 0.5f, k));
+        }
+        co_await Platform::NextFrame();
+    }
+    GameManager* gm = GameManager::Instance();
+    const int value = gm && gm->playerData ? gm->playerData->getCoinTradeValueAtCurrentLevel() : 1;
+    Core::CoreGameManager* core = _game ? _game : Core::CoreGameManager::Instance();
+    if (ScriptsCore::Tools::CurrencyManager* currency = core ? core->CurrencyManager() : nullptr) {
+        currency->GainSoftCurrency(value);
+        _coinsEarned += value;
+    }
+    if (Platform::SceneObject* c = coin.Get()) Platform::Destroy(*c);
+    --_coinsInFlight;
 }
 
 void UIManager::OnClickPlay_TitleScreen() {

@@ -1,10 +1,12 @@
 #pragma once
-// The lawn game's own screen manager, as far as the crew, the grass and the end of a level need
-// it: the pods counter, the shop panel's visibility, the next-level button, the selling switch, and
-// the play and continue entries. The drawn HUD, the selling itself and the coin flights come with
-// the game's HUD.
+// The lawn game's own screen manager: the pods counter, the shop panel's visibility, the
+// next-level button, the play and continue entries, and the selling: while it runs, pods are
+// drained frame by frame and a coin per ten pods flies from the seller to the coin counter,
+// crediting coins through the currency manager when it lands.
 #include <string>
 
+#include "platform/math/Vec.h"
+#include "platform/routine/Routine.h"
 #include "platform/scene/Handle.h"
 #include "ui/BaseUIManager.h"
 
@@ -17,9 +19,19 @@ namespace CustomGame {
 class UIManager : public Core::BaseUIManager {
 public:
     static constexpr const char* kPodsSeparator = " / ";
+    static constexpr const char* kMsgAddCoins = "add coins => ";
+    static constexpr int kPodsPerCoin = 10;
+    static constexpr float kRampSeconds = 3;   // the rate climbs from 1 to 5 pods a frame over this
+    static constexpr float kCoinPopSeconds = 0.4f;
+    static constexpr float kCoinPauseSeconds = 0.1f;
+    static constexpr float kCoinFlightSeconds = 0.3f;
 
     // Authored.
     Platform::Ref<Platform::SceneObject> shopHolder;
+    // Parent of the flying coins and their target (the coin counter), both UI rectangles; a flight
+    // without them only keeps its timing.
+    Platform::Ref<Platform::SceneObject> coinFxHolder;
+    Platform::Ref<Platform::SceneObject> coinFxTargetPos;
     Platform::Ref<Platform::SceneObject> nextLevelButton;
     // The pods counter's text, as the counter shows it.
     std::string podsTxt;
@@ -30,6 +42,7 @@ public:
     int valueCoinProcess = 0;
 
     void Reset() override;
+    void DoUpdate() override;
     void OnClickPlay_TitleScreen() override;
     void HideDeathScreen() override;
 
@@ -42,6 +55,21 @@ public:
     void showNextLevelButton();
     void hideNextLevelButton();
     bool isNextLevelButtonShown() const;
+
+    // One frame of selling: drains the load at the climbing rate and sends a coin per ten pods.
+    void convertGrassToCoin();
+    // One coin's flight; credits the working coin value when it lands.
+    Platform::Routine coinFx(Platform::Vec3 worldPos);
+    void startCoinFx(Platform::Vec3 worldPos, int count);
+    int coinsInFlight() const { return _coinsInFlight; }
+    // Coins credited by landed flights since start.
+    long long coinsEarned() const { return _coinsEarned; }
+
+private:
+    // The drawn coin on the holder, over the seller's screen point; none without holder or camera.
+    Platform::SceneObject* SpawnCoin(Platform::Vec3 worldPos) const;
+    int _coinsInFlight = 0;
+    long long _coinsEarned = 0;
 };
 
 }  // namespace CustomGame

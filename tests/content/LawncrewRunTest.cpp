@@ -76,17 +76,18 @@ TEST(LawncrewRunTest, TheSecondRunSeesNbGamesAndLevelCarriedOver) {
     EXPECT_EQ(second.json["gamestats"]["Level"]["persistent"].get<float>(), second.json["real_level"].get<float>());
 }
 
-TEST(LawncrewRunTest, TheBotCutsTheFirstLawnUntilTheCrewIsFullWithoutAnErrorLine) {
+TEST(LawncrewRunTest, TheBotCutsTheFirstLawnAndSellsItsLoadsWithoutAnErrorLine) {
     Platform::Testing::TempFolder dir;
     const std::string log = (dir / "log.txt").string();
-    const Report r = RunLawncrew("--headless --offline --bot --frames 3000 --report json --data-dir " + dir.Path().string(), log);
+    const Report r = RunLawncrew("--headless --offline --bot --frames 2000 --report json --data-dir " + dir.Path().string(), log);
     ASSERT_EQ(r.exitCode, 0);
     ASSERT_TRUE(r.json.is_object()) << "no JSON report";
     EXPECT_EQ(r.json["real_level"].get<int>(), 1);
     EXPECT_EQ(r.json["levels_completed"].get<int>(), 0);
     EXPECT_GT(r.json["grass_total"].get<int>(), 0);
     EXPECT_GT(r.json["grass_cut"].get<int>(), 0);
-    EXPECT_GE(r.json["pods"].get<float>(), r.json["max_pods"].get<float>());
+    // Full loads were walked back to the shop area and sold: coins landed on the balance.
+    EXPECT_GT(r.json["coins_earned"].get<int>(), 0);
     std::unique_ptr<FILE, int (*)(FILE*)> in(std::fopen(log.c_str(), "r"), std::fclose);
     ASSERT_TRUE(in);
     char line[4096];

@@ -66,6 +66,8 @@ INSTANTIATE_TEST_SUITE_P(FiveAndSix, WorkerRingTest, ::testing::Values(5, 6));
 
 TEST_F(MoverTest, AFullCrewRunsAtFullSpeedWithItsCuttersOffUntilTheLoadDrops) {
     Boot(ContentFor({Lawn()}, 2));
+    // No shop area: the crew stands at the spawn point, where a full load would be sold at once.
+    Game().shopManager->areaRadius = -1;
     Step();
     Character& crew = Crew();
     for (const auto& ai : crew.Villager) {

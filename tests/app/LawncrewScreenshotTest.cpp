@@ -1,0 +1,101 @@
+// The game itself, run headless with the bot and drawn through the GL driver offscreen: the
+// pictures of the start screen and of a level in play are not blank.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "app/ScreenshotPicture.h"
+#include "platform/gl/HeadlessGl.h"
+#include "platform/storage/StorageTestSupport.h"
+
+namespace {
+
+using LawnCrew::Testing::Differs;
+using LawnCrew::Testing::IsGreen;
+using LawnCrew::Testing::Region;
+using LawnCrew::Testing::Rgb;
+using LawnCrew::Testing::ScreenshotPicture;
+
+constexpr int kWidth = 540;
+constexpr int kHeight = 960;
+// The crew's and the bot's choices follow the seed: one seed, the same picture every run.
+constexpr const char* kSeed = "7";
+constexpr Region kMiddle{0.3f, 0.4f, 0.7f, 0.6f};
+constexpr Region kTopBand{0.0f, 0.0f, 1.0f, 0.12f};
+// Inside the start screen's play button, left of its arrow.
+constexpr Region kPlayButton{0.33f, 0.65f, 0.43f, 0.71f};
+
+// The buttons' green, far brighter than the grass in the lawn's light.
+bool IsButtonGreen(Rgb c) { return c.g >= 150 && c.g > c.r + 60 && c.g > c.b + 60; }
+
+std::string ReadAll(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+class LawncrewScreenshotTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string error;
+        if (!Platform::HeadlessGl::Open(16, 16, error)) GTEST_SKIP() << "no GL 3.3 context: " << error;
+    }
+
+    // Runs the game for `frame` + 1 frames and loads the picture of frame `frame`. `bot`: the bot
+    // plays (it presses play at once); without it the start screen waits for a touch.
+    ScreenshotPicture Shoot(int frame, bool bot) {
+        const std::filesystem::path png = dir / ("frame" + std::to_string(frame) + ".png");
+        const std::filesystem::path log = dir / "log.txt";
+        // The game's leaks are checked by the runs of its own tests; here only its picture counts.
+        const std::string command = std::string("ASAN_OPTIONS=detect_leaks=0 ") + LAWNCREW_EXE + " --headless --offline --seed " + kSeed +
+                                    (bot ? " --bot" : "") + " --frames " + std::to_string(frame + 1) +
+                                    " --screenshot " + png.string() + " --screenshot-frame " + std::to_string(frame) +
+                                    " --width " + std::to_string(kWidth) + " --height " + std::to_string(kHeight) +
+                                    " --assets " + LC_TEST_ASSETS + " --data-dir " + (dir / "data").string() +
+                                    " >/dev/null 2>" + log.string();
+        const int status = std::system(command.c_str());
+        EXPECT_EQ(status, 0) << command << "\n" << ReadAll(log);
+        std::string error;
+        ScreenshotPicture picture = ScreenshotPicture::Load(png.string(), error);
+        EXPECT_EQ(picture.Width(), kWidth) << error << "\n" << ReadAll(log);
+        EXPECT_EQ(picture.Height(), kHeight);
+        return picture;
+    }
+
+    // The camera follows the mower, so an edge of the lawn may come into the middle: most of it,
+    // not all, is grass.
+    static void ExpectLawn(const ScreenshotPicture& picture) {
+        EXPECT_GT(picture.Share(kMiddle, IsGreen), 0.5) << "the lawn does not fill the middle";
+    }
+    // The HUD's level bar, coin counter and settings button stand out of whatever the top band
+    // shows behind them; they cover about a third of it.
+    static void ExpectHud(const ScreenshotPicture& picture) {
+        const Rgb band = picture.Dominant(kTopBand);
+        EXPECT_GT(picture.Share(kTopBand, [band](Rgb c) { return Differs(c, band, 40); }), 0.1)
+            << "nothing drawn over the top band";
+    }
+
+    Platform::Testing::TempFolder dir;
+};
+
+// The header comes in with play; before that the start screen shows the lawn and its button.
+TEST_F(LawncrewScreenshotTest, TheStartScreenShowsTheLawnAndThePlayButton) {
+    const ScreenshotPicture picture = Shoot(120, false);
+    if (picture.Width() != kWidth) return;
+    ExpectLawn(picture);
+    EXPECT_GT(picture.Share(kPlayButton, IsButtonGreen), 0.9) << "no play button";
+}
+
+TEST_F(LawncrewScreenshotTest, MidPlayShowsTheLawnAndTheHudWithoutThePlayButton) {
+    const ScreenshotPicture picture = Shoot(1500, true);
+    if (picture.Width() != kWidth) return;
+    ExpectLawn(picture);
+    ExpectHud(picture);
+    EXPECT_LT(picture.Share(kPlayButton, IsButtonGreen), 0.05) << "the play button is still shown";
+}
+
+}  // namespace
