@@ -35,6 +35,7 @@ namespace LawnCrew {
 namespace {
 
 constexpr int kDefaultHeadlessFrames = 600;
+constexpr int kSettleFramesAfterLastLevel = 5;
 // A headless run bounded by a level count alone still ends.
 constexpr int kMaxFramesForLevels = 1'000'000;
 // How long a quitting run waits for the answers to event batches in flight.
@@ -110,9 +111,14 @@ int RunApp(const AppOptions& options) {
 
     FrameStats stats;
     LevelTally levels;
-    bool shot = loop->Run(engine, stats, [&levels, &options] {
+    // The end screen saves the gamestats a frame after it shows: a run that stops on its level
+    // count lets that happen first, so the next run starts where this one ended.
+    int settleFrames = -1;
+    bool shot = loop->Run(engine, stats, [&levels, &options, &settleFrames] {
         levels.Update();
-        return options.levels > 0 && levels.Completed().value_or(0) >= options.levels;
+        if (settleFrames < 0 && options.levels > 0 && levels.Completed().value_or(0) >= options.levels)
+            settleFrames = kSettleFramesAfterLastLevel;
+        return settleFrames >= 0 && settleFrames-- == 0;
     });
     // The application quits: batches in flight get a moment, the rest waits in the event file.
     if (auto* sender = engine.FindFirst<ScriptsCore::Tools::Events::GameEventSender>(true))

@@ -108,6 +108,10 @@ TEST(LawncrewRunTest, ARunStopsOnceItsLevelCountIsReached) {
     EXPECT_EQ(r.json["levels_completed"].get<int>(), 1);
     EXPECT_EQ(r.json["real_level"].get<int>(), 2);
     EXPECT_LT(r.json["frames"].get<int>(), 600);
+    // The level reached was saved before the run stopped: the next run starts there.
+    const Report next = RunLawncrew("--headless --offline --frames 120 --report json --data-dir " + dir.Path().string());
+    ASSERT_TRUE(next.json.is_object()) << "no JSON report";
+    EXPECT_EQ(next.json["real_level"].get<int>(), 2);
 }
 
 TEST(LawncrewRunTest, ReleaseAndAssetsOptionsAreAccepted) {
