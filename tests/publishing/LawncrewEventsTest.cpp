@@ -130,9 +130,7 @@ TEST_F(LawncrewEventsTest, OfflineNothingLeavesAndABadEndpointIsRefused) {
         EXPECT_EQ(Lawncrew(std::string("--event-endpoint ") + bad).exitCode, 2) << bad;
 }
 
-// Waits for selling in the shop: until then the crew fills up and the bot finishes no level, and
-// the run only costs half a minute. Enable it with the shop.
-TEST_F(LawncrewEventsTest, DISABLED_ABotRunLosesNothingWhileTheSinkIsStoppedAndStartedAgain) {
+TEST_F(LawncrewEventsTest, ABotRunLosesNothingWhileTheSinkIsStoppedAndStartedAgain) {
     const std::string logFile = (dir / "run.log").string();
     std::atomic<bool> finished = false;
     RunResult run;
