@@ -84,9 +84,9 @@ TEST_F(CrewTest, TheLoadNeverGoesBelowZeroAndIsNotCappedByTheCapacity) {
 }
 
 TEST_F(CrewTest, TheFirstLevelPlacesTheMainMoverOnItsOverrideSpawnAndTheSecondDoesNot) {
-    LawnSpec spec;
-    spec.overrideSpawn = Vec3{-6, 1, 6};
-    Boot(ContentFor({Lawn(spec), Lawn(spec)}, 3));
+    LawnLayout layout;
+    layout.overrideSpawn = Vec3{-6, 1, 6};
+    Boot(ContentFor({Lawn(layout), Lawn(layout)}, 3));
     struct Case {
         int level;
         bool onOverride;
@@ -99,7 +99,7 @@ TEST_F(CrewTest, TheFirstLevelPlacesTheMainMoverOnItsOverrideSpawnAndTheSecondDo
         Levels().Reset();
         Crew().Reset();
         const Vec3 spawn = Level().spawnPoint()->Tf().Position();
-        EXPECT_EQ(Lead().Tf().Position(), c.onOverride ? *spec.overrideSpawn : spawn);
+        EXPECT_EQ(Lead().Tf().Position(), c.onOverride ? *layout.overrideSpawn : spawn);
         ASSERT_EQ(Lead().ais.size(), 2u);
         for (const auto& worker : Lead().ais) EXPECT_EQ(worker->Tf().Position(), spawn);
         Step();

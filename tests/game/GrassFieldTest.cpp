@@ -53,10 +53,10 @@ TEST_F(GrassFieldTest, EveryCellOfAFlatLawnGetsOneUprightBladeBelowTheHolder) {
 }
 
 TEST_F(GrassFieldTest, ALargeFieldKeepsEachBladeAmongAFewHundredSiblingsAtMost) {
-    LawnSpec spec;
-    spec.gridX = spec.gridY = 48;
-    spec.cellSize = 0.25f;
-    Boot(Lawn(spec));
+    LawnLayout layout;
+    layout.gridX = layout.gridY = 48;
+    layout.cellSize = 0.25f;
+    Boot(Lawn(layout));
     GrassLevelManager& level = Level();
     EXPECT_EQ(level.levelGrassCount, 48 * 48);
     EXPECT_EQ(level.grassHolder->Tf().ChildCount(), 9);  // blocks of 16 × 16 cells

@@ -30,10 +30,10 @@ protected:
     void BootFive() {
         std::vector<LevelDescription> levels;
         for (int i = 0; i < 5; ++i) {
-            LawnSpec spec;
-            spec.name = "L" + std::to_string(i);
-            spec.spawn = {static_cast<float>(i) - 2, 1, 9};
-            levels.push_back(Lawn(spec));
+            LawnLayout layout;
+            layout.name = "L" + std::to_string(i);
+            layout.spawn = {static_cast<float>(i) - 2, 1, 9};
+            levels.push_back(Lawn(layout));
         }
         Boot(ContentFor(levels));
     }

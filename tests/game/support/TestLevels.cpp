@@ -14,18 +14,18 @@ LevelPiece Piece(PieceKind kind, Platform::Vec3 center, Platform::Vec3 size, Pla
     return p;
 }
 
-LevelDescription Lawn(const LawnSpec& spec) {
+LevelDescription Lawn(const LawnLayout& layout) {
     LevelDescription d;
-    d.file = spec.name + ".json";
-    d.name = spec.name;
-    d.gridSize = {spec.gridX, spec.gridY};
-    d.cellSize = spec.cellSize;
-    d.ground.push_back(Piece(PieceKind::Ground, {0, 0.5f, 0}, {spec.groundHalf * 2, 1, spec.groundHalf * 2}));
-    d.sellZone.center = spec.spawn;
-    d.sellZone.spawnPoint = spec.spawn;
-    d.sellZone.seller = spec.spawn + Platform::Vec3{0.7f, 0, 0.7f};
-    d.firstCharacterOverrideSpawn = spec.overrideSpawn;
-    d.boat = {0, 0.3f, -spec.groundHalf - 2};
+    d.file = layout.name + ".json";
+    d.name = layout.name;
+    d.gridSize = {layout.gridX, layout.gridY};
+    d.cellSize = layout.cellSize;
+    d.ground.push_back(Piece(PieceKind::Ground, {0, 0.5f, 0}, {layout.groundHalf * 2, 1, layout.groundHalf * 2}));
+    d.sellZone.center = layout.spawn;
+    d.sellZone.spawnPoint = layout.spawn;
+    d.sellZone.seller = layout.spawn + Platform::Vec3{0.7f, 0, 0.7f};
+    d.firstCharacterOverrideSpawn = layout.overrideSpawn;
+    d.boat = {0, 0.3f, -layout.groundHalf - 2};
     return d;
 }
 

@@ -8,7 +8,7 @@
 
 namespace CustomGame::Testing {
 
-struct LawnSpec {
+struct LawnLayout {
     std::string name = "Test Lawn";
     int gridX = 5, gridY = 4;   // cells of the grass grid, laid around the origin
     float cellSize = 1;
@@ -18,7 +18,7 @@ struct LawnSpec {
 };
 
 // The grid's cells all lie on flat ground away from the spawn point: every cell gives one blade.
-LevelDescription Lawn(const LawnSpec& spec = {});
+LevelDescription Lawn(const LawnLayout& layout = {});
 
 // A box piece; `rotation` in Euler degrees.
 LevelPiece Piece(PieceKind kind, Platform::Vec3 center, Platform::Vec3 size, Platform::Vec3 rotation = {},
