@@ -10,6 +10,7 @@
 #include <cmath>
 #include <vector>
 
+#include "FrameTimes.h"
 #include "GameStage.h"
 #include "game/GrassLevelManager.h"
 #include "platform/scene/Objects.h"
@@ -54,9 +55,7 @@ void GameFrame(benchmark::State& state) {
         state.SetIterationTime(elapsed);
         ms.push_back(elapsed * 1e3);
     }
-    std::sort(ms.begin(), ms.end());
-    state.counters["median_ms"] = ms.empty() ? 0 : ms[ms.size() / 2];
-    state.counters["p99_ms"] = ms.empty() ? 0 : ms[ms.size() * 99 / 100];
+    ReportFrameTimes(state, std::move(ms));
     state.counters["blades"] = blades;
     state.counters["cut"] = stage.Level().cuttedGrassCount;
 }

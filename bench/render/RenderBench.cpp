@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "FrameTimes.h"
 #include "GameStage.h"
 #include "game/GrassLevelManager.h"
 #include "game/level/LevelFile.h"
@@ -73,9 +74,7 @@ void DrawFrames(benchmark::State& state, GameStage& stage, Driver& driver) {
         state.SetIterationTime(elapsed);
         ms.push_back(elapsed * 1e3);
     }
-    std::sort(ms.begin(), ms.end());
-    state.counters["median_ms"] = ms.empty() ? 0 : ms[ms.size() / 2];
-    state.counters["p99_ms"] = ms.empty() ? 0 : ms[ms.size() * 99 / 100];
+    ReportFrameTimes(state, std::move(ms));
 }
 
 bool Prepare(benchmark::State& state, GameStage& stage, Driver& driver) {
