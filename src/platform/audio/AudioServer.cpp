@@ -4,7 +4,6 @@
 
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/scene/Objects.h"
 
 namespace Platform {
 
@@ -35,7 +34,7 @@ void AudioServer::Mix(float realDelta) {
     const size_t frames = _device->FramesWanted(realDelta);
     const double outRate = _device->SampleRate();
     if (mixing) _buffer.assign(frames * 2, 0.0f);
-    const bool hearing = AudioListener::volume > 0 && FindFirst<AudioListener>() != nullptr;
+    const bool hearing = AudioListener::volume > 0 && _listeners > 0;
 
     auto advance = [&](const AudioClip& clip, double& cursor, float gain, float pitch, bool loop) -> bool {
         const double step = pitch * clip.SampleRate() / outRate;

@@ -22,6 +22,8 @@ public:
     AudioDevice& Device() { return *_device; }
     AudioMixer& Mixer() { return _mixer; }
     size_t PlayingCount() const { return _sources.size(); }
+    void ListenerActivated() { ++_listeners; }
+    void ListenerDeactivated() { --_listeners; }
 
     void OnAfterLateFrame() override;
     void Mix(float realDelta);
@@ -36,6 +38,7 @@ private:
     AudioMixer _mixer;
     std::vector<AudioSource*> _sources;
     std::vector<float> _buffer;
+    int _listeners = 0;
 };
 
 }  // namespace Platform

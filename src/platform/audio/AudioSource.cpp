@@ -7,6 +7,9 @@ namespace Platform {
 
 float AudioListener::volume = 1;
 
+void AudioListener::OnActivate() { AudioServer::Of(Engine::Current()).ListenerActivated(); }
+void AudioListener::OnDeactivate() { AudioServer::Of(Engine::Current()).ListenerDeactivated(); }
+
 AudioServer& AudioSource::Server() { return AudioServer::Of(Engine::Current()); }
 
 void AudioSource::Play() {

@@ -41,6 +41,7 @@ class AudioPlayback : public EngineFixture {
 protected:
     AudioServer& server = AudioServer::Of(engine);
     CaptureAudioDevice* capture = nullptr;
+    SceneObject* ears = nullptr;
     SceneObject& object = SceneObject::Create("Speaker");
     AudioSource& source = object.AddComponent<AudioSource>();
 
@@ -48,7 +49,8 @@ protected:
         auto dev = std::make_unique<CaptureAudioDevice>();
         capture = dev.get();
         server.SetDevice(std::move(dev));
-        SceneObject::Create("Ears").AddComponent<AudioListener>();
+        ears = &SceneObject::Create("Ears");
+        ears->AddComponent<AudioListener>();
         // A constant clip of 0.5 lasting 0.1 s at the device rate.
         source.clip = std::make_shared<AudioClip>("dc", 48000, 1, std::vector<float>(4800, 0.5f));
     }
@@ -75,6 +77,18 @@ TEST_F(AudioPlayback, VolumeAndExposedMixerLevelScaleTheMix) {
     engine.Step();
     ASSERT_FALSE(capture->samples.empty());
     EXPECT_NEAR(capture->samples[10], 0.5f * 0.5f * 0.5f, 1e-3f);
+}
+
+TEST_F(AudioPlayback, WithoutAnActiveListenerTheMixIsSilent) {
+    ears->SetActive(false);
+    source.Play();
+    engine.Step();
+    ASSERT_FALSE(capture->samples.empty());
+    EXPECT_EQ(capture->samples[10], 0.0f);
+    ears->SetActive(true);
+    capture->samples.clear();
+    engine.Step();
+    EXPECT_NEAR(capture->samples[10], 0.5f, 1e-3f);
 }
 
 TEST_F(AudioPlayback, PitchShortensTheClipAndDeactivationStopsIt) {
