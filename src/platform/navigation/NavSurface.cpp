@@ -88,6 +88,38 @@ bool NavSurface::SamplePosition(Vec3 position, float maxDistance, Vec3& result) 
     return true;
 }
 
+bool NavSurface::CalculatePath(Vec3 from, Vec3 to, std::vector<Vec3>& corners, bool crossLinks) const {
+    corners.clear();
+    if (!_data) return false;
+    constexpr int kMaxPolys = 256;
+    constexpr float kExtents[3] = {2, 4, 2};
+    const float start[3] = {from.x, from.y, from.z};
+    const float end[3] = {to.x, to.y, to.z};
+    dtPolyRef startRef = 0, endRef = 0;
+    float startOn[3], endOn[3];
+    dtNavMeshQuery& q = *_data->query;
+    dtQueryFilter filter = _data->filter;
+    if (!crossLinks) filter.setExcludeFlags(static_cast<unsigned short>(filter.getExcludeFlags() | NavDetail::kLinkFlag));
+    if (dtStatusFailed(q.findNearestPoly(start, kExtents, &filter, &startRef, startOn)) || !startRef) return false;
+    if (dtStatusFailed(q.findNearestPoly(end, kExtents, &filter, &endRef, endOn)) || !endRef) return false;
+    dtPolyRef polys[kMaxPolys];
+    int polyCount = 0;
+    if (dtStatusFailed(q.findPath(startRef, endRef, startOn, endOn, &filter, polys, &polyCount, kMaxPolys)) ||
+        polyCount == 0)
+        return false;
+    // A partial walk ends on the last polygon reached, not at the goal.
+    float goal[3] = {endOn[0], endOn[1], endOn[2]};
+    if (polys[polyCount - 1] != endRef) q.closestPointOnPoly(polys[polyCount - 1], endOn, goal, nullptr);
+    float straight[kMaxPolys * 3];
+    int straightCount = 0;
+    if (dtStatusFailed(q.findStraightPath(startOn, goal, polys, polyCount, straight, nullptr, nullptr, &straightCount,
+                                          kMaxPolys)))
+        return false;
+    corners.reserve(static_cast<size_t>(straightCount));
+    for (int i = 0; i < straightCount; ++i) corners.push_back({straight[3 * i], straight[3 * i + 1], straight[3 * i + 2]});
+    return !corners.empty();
+}
+
 void NavSurface::OnActivate() {
     if (NavigationServer* server = NavigationServer::Current()) server->World().AddSurface(*this);
 }

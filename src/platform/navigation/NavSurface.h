@@ -4,6 +4,7 @@
 // surface built.
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "platform/math/Bounds.h"
 #include "platform/navigation/NavBuildSettings.h"
@@ -38,6 +39,10 @@ public:
 
     // The nearest point of the mesh within `maxDistance` of `position`.
     bool SamplePosition(Vec3 position, float maxDistance, Vec3& result) const;
+    // The corners of the shortest walk over the mesh from the mesh point nearest `from` to the one
+    // nearest `to`, both ends included; over links too unless `crossLinks` is false. False when
+    // either end is off the mesh; a walk that only gets close to `to` ends where it stops.
+    bool CalculatePath(Vec3 from, Vec3 to, std::vector<Vec3>& corners, bool crossLinks = true) const;
 
 protected:
     void OnActivate() override;

@@ -1,6 +1,9 @@
 // Building, removing and sampling navigation data.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <vector>
+
 #include "platform/navigation/NavFixture.h"
 
 namespace Platform::Testing {
@@ -52,6 +55,38 @@ TEST_F(NavSurfaceTest, LayersTriggersAndSlopesDecideWhatIsWalkable) {
     s.Settings().maxSlope = 40;
     ASSERT_TRUE(s.BuildNavMesh());
     EXPECT_TRUE(s.SamplePosition({60, 0, 0}, 1.0f, p));
+}
+
+TEST_F(NavSurfaceTest, PathsClimbTheRampAndCrossLinks) {
+    NavSurface& s = BuildLevel(true);
+    ASSERT_TRUE(s.BuildNavMesh());
+    std::vector<Vec3> corners;
+    // The ramp is narrower than the floor: the walk up has to turn into it.
+    ASSERT_TRUE(s.CalculatePath({-3, 0, 4}, {13, 2, 0}, corners));
+    ASSERT_GE(corners.size(), 3u);
+    EXPECT_NEAR(corners.front().x, -3, 0.3f);
+    EXPECT_NEAR(corners.back().x, 13, 0.3f);
+    EXPECT_NEAR(corners.back().y, 2, 0.3f);
+    for (const Vec3& c : corners)
+        if (c.x >= 5 && c.x <= 10.5f) EXPECT_LE(std::fabs(c.z), 2.0f) << "off the ramp at x " << c.x;
+
+    // Across the gap only over the link.
+    ASSERT_TRUE(s.CalculatePath({13, 2, 0}, {21, 2, 0}, corners));
+    EXPECT_NEAR(corners.back().x, 21, 0.3f);
+    ASSERT_TRUE(s.CalculatePath({13, 2, 0}, {21, 2, 0}, corners, false));
+    EXPECT_LT(corners.back().x, 17) << "a walk on foot stops at the gap";
+    s.RemoveData();
+    EXPECT_FALSE(s.CalculatePath({0, 0, 0}, {1, 0, 0}, corners));
+    EXPECT_TRUE(corners.empty());
+}
+
+TEST_F(NavSurfaceTest, PathWithoutAJoiningWalkStopsShort) {
+    NavSurface& s = BuildLevel(false);
+    ASSERT_TRUE(s.BuildNavMesh());
+    std::vector<Vec3> corners;
+    ASSERT_TRUE(s.CalculatePath({13, 2, 0}, {21, 2, 0}, corners));
+    EXPECT_LT(corners.back().x, 17) << "the walk ends on the near side of the gap";
+    EXPECT_FALSE(s.CalculatePath({0, 0, 0}, {0, 0, 40}, corners)) << "goal far off the mesh";
 }
 
 TEST_F(NavSurfaceTest, NothingToBuildOnIsAnErrorAndLeavesNoData) {

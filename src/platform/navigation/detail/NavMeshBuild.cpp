@@ -8,7 +8,6 @@
 namespace Platform::NavDetail {
 namespace {
 
-constexpr unsigned short kWalkFlag = 1;
 
 template <class T, void (*Free)(T*)>
 struct Owned {
@@ -121,7 +120,7 @@ bool CreateDetourMesh(NavMeshData& data, const std::vector<LinkSpec>& links, std
         linkRad.push_back(l.radius);
         linkDir.push_back(l.bidirectional ? DT_OFFMESH_CON_BIDIR : 0);
         linkAreas.push_back(0);
-        linkFlags.push_back(kWalkFlag);
+        linkFlags.push_back(kWalkFlag | kLinkFlag);
         linkIds.push_back(static_cast<unsigned int>(linkIds.size()));
     }
     dtNavMeshCreateParams p{};

@@ -14,6 +14,11 @@
 
 namespace Platform::NavDetail {
 
+// Polygon flags: every walkable polygon has the walk flag; links have the link flag as well, so a
+// query can leave them out.
+constexpr unsigned short kWalkFlag = 1;
+constexpr unsigned short kLinkFlag = 2;
+
 struct LinkSpec {
     Vec3 start, end;
     float radius;
