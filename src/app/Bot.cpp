@@ -39,6 +39,9 @@ constexpr float kStep = 0.3f;            // along a straight walk
 constexpr float kOnMesh = 0.2f;          // horizontal slack of a sampled point
 constexpr float kClimb = 0.6f;           // height change a step may take
 constexpr float kSample = 0.5f;
+constexpr float kCornerReached = 0.35f;  // a walk's corner counts as passed this close
+constexpr float kReplanDistance = 0.5f;  // a goal that moved this far gets a new walk
+constexpr int kFramesBetweenPlans = 20;
 
 Vec2 Flat(Vec3 v) { return {v.x, v.z}; }
 
@@ -98,6 +101,20 @@ bool Bot::Reachable(Vec3 from, Vec3 to) const {
         height = hit.y;
     }
     return true;
+}
+
+void Bot::Walk(Vec3 from, Vec3 goal, std::vector<InputEvent>& out) {
+    // The stick pushes the mover straight; around edges and up ramps it follows the mesh's walk.
+    if (Vec3::Distance(goal, _walkGoal) > kReplanDistance || ++_framesSincePlan >= kFramesBetweenPlans) {
+        _walkGoal = goal;
+        _framesSincePlan = 0;
+        const Platform::NavSurface* surface = Surface();
+        // The stick cannot take the mover up a ladder: walks on foot only.
+        if (!surface || !surface->CalculatePath(from, goal, _walk, false)) _walk.clear();
+    }
+    while (_walk.size() > 1 && Vec2::Distance(Flat(_walk.front()), Flat(from)) < kCornerReached) _walk.erase(_walk.begin());
+    const Vec3 next = _walk.size() > 1 ? _walk.front() : goal;
+    Steer(Flat(next) - Flat(from), out);
 }
 
 bool Bot::PickBlade(const CustomGame::GrassLevelManager& level, Vec3 from) {
@@ -230,7 +247,7 @@ void Bot::Poll(int frame, std::vector<InputEvent>& out) {
             PressBestCard(out);
             return;
         }
-        return Steer(toShop, out);
+        return Walk(position, shop->Tf().Position(), out);
     }
     if (!(_level == Platform::Ref<CustomGame::GrassLevelManager>(level))) {
         _level = level;
@@ -245,7 +262,7 @@ void Bot::Poll(int frame, std::vector<InputEvent>& out) {
     blade = _target.Get();
     if (!blade) return Release(out);
     WatchProgress(position);
-    Steer(Flat(blade->Tf().Position()) - Flat(position), out);
+    Walk(position, blade->Tf().Position(), out);
 }
 
 }  // namespace LawnCrew

@@ -40,6 +40,8 @@ private:
     void Release(std::vector<Platform::InputEvent>& out);
     // Holds the stick and pushes it along `direction` (world x, z).
     void Steer(Platform::Vec2 direction, std::vector<Platform::InputEvent>& out);
+    // Steers toward `goal` along the navigation mesh's walk from `from`.
+    void Walk(Platform::Vec3 from, Platform::Vec3 goal, std::vector<Platform::InputEvent>& out);
     bool PickBlade(const CustomGame::GrassLevelManager& level, Platform::Vec3 from);
     bool Reachable(Platform::Vec3 from, Platform::Vec3 to) const;
     void WatchProgress(Platform::Vec3 position);
@@ -62,6 +64,9 @@ private:
     int _framesWithoutProgress = 0;
     int _bladesTargeted = 0;
     bool _selling = false;
+    std::vector<Platform::Vec3> _walk;  // corners still ahead
+    Platform::Vec3 _walkGoal{1e9f, 1e9f, 1e9f};
+    int _framesSincePlan = 0;
     int _cardsPressed = 0;  // full once: stays on the shop area until the load is sold
 };
 
