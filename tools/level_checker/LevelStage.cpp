@@ -56,6 +56,11 @@ bool LevelStage::NearMesh(Vec3 p, float distance) const {
     return _surface && _surface->SamplePosition(p, distance, found);
 }
 
+bool LevelStage::ReachableOnFoot(Vec3 from, Vec3 to, float within) const {
+    std::vector<Vec3> corners;
+    return _surface && _surface->CalculatePath(from, to, corners, false) && Vec3::Distance(corners.back(), to) <= within;
+}
+
 bool LevelStage::Walk(Vec3 from, Vec3 to, float within, int maxFrames) {
     Platform::SceneObject& o = _engine.CreateObject("Walker", nullptr);
     o.Tf().SetPosition(from);

@@ -46,6 +46,13 @@ std::string Problems(LevelStage& stage, const std::vector<GrassSpot>& spots, con
     }
     if (outOfReach > 0)
         return "grass: " + std::to_string(outOfReach) + " blades out of a cutter's reach, the first at " + Format(firstOut);
+    int offFoot = 0;
+    Vec3 firstOffFoot;
+    for (const GrassSpot& s : spots)
+        if (s.accepted() && !stage.ReachableOnFoot(spawn, s.point, LevelTrial::kReach) && offFoot++ == 0) firstOffFoot = s.point;
+    if (offFoot > 0)
+        return "grass: " + std::to_string(offFoot) + " blades the steered mover cannot walk to without a ladder, the first at " +
+               Format(firstOffFoot);
     if (options.walk)
         for (const GrassSpot* target : {farthest, highest})
             if (!stage.Walk(spawn, target->point, LevelTrial::kReach, LevelTrial::kWalkFrames))

@@ -37,12 +37,18 @@ TEST(LevelTrialTest, LevelsThatCannotBeFinishedAreRefused) {
     struct Case {
         const char* what;
         void (*change)(LevelDescription&);
-        const char* error;  // the start of the error
+        const char* error;  // part of the error
     };
     const Case cases[] = {
         {"a terrace without a way up",
          [](LevelDescription& d) { d.ground.push_back(Piece(PieceKind::Ground, {3, 1.5f, 3}, {6, 3, 6})); },
-         "lawn: grass: the blade at ("},
+         " blades the steered mover cannot walk to without a ladder, the first at ("},
+        {"a terrace reached only by a ladder",
+         [](LevelDescription& d) {
+             d.ground.push_back(Piece(PieceKind::Ground, {3, 1.5f, 3}, {6, 3, 6}));
+             d.ladders.push_back({{3, 3, 3}, {-1, 1, 3}, 0.75f});
+         },
+         " blades the steered mover cannot walk to without a ladder, the first at ("},
         {"a strip behind a wall",
          [](LevelDescription& d) { d.walls.push_back(Piece(PieceKind::Wall, {0, 2, 5.2f}, {12, 2, 0.4f}, {}, "Level")); },
          "lawn: grass: "},
@@ -62,7 +68,7 @@ TEST(LevelTrialTest, LevelsThatCannotBeFinishedAreRefused) {
         c.change(d);
         const LevelChecker::LevelTrialReport r = LevelChecker::LevelTrial::Run(d);
         EXPECT_FALSE(r.ok) << c.what;
-        EXPECT_EQ(r.error.rfind(c.error, 0), 0u) << c.what << ": " << r.error;
+        EXPECT_NE(r.error.find(c.error), std::string::npos) << c.what << ": " << r.error;
     }
 }
 
