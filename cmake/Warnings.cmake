@@ -23,5 +23,6 @@ function(lc_test name)
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE lc_settings ${ARG_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "LC_ASSETS=${PROJECT_SOURCE_DIR}/assets")
+  # Parameterized cases are listed by index: printed values hold addresses that change each run.
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES PROPERTIES ENVIRONMENT "LC_ASSETS=${PROJECT_SOURCE_DIR}/assets")
 endfunction()
