@@ -10,6 +10,7 @@
 #include "game/GameManager.h"
 #include "game/LevelManager.h"
 #include "game/PlayerData.h"
+#include "game/PlayerStatsManager.h"
 #include "game/PlayerDataFile.h"
 #include "platform/log/Log.h"
 #include "game/ShopManager.h"
@@ -29,6 +30,7 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/UiRect.h"
 #include "ui/CoreScreensAuthoring.h"
+#include "ui/UiAuthoring.h"
 #include "utils/AssetsDirectory.h"
 
 namespace Content {
@@ -49,6 +51,15 @@ SceneObject& Hidden(const char* name, SceneObject& parent) {
     SceneObject& o = SceneObject::Create(name, &parent.Tf());
     o.SetActive(false);
     return o;
+}
+
+// The full-load bubble, inactive, on the HUD; the bubble manager keeps it over the main mover's head.
+SceneObject& BuildFullLoadBubble(SceneObject& hudRoot) {
+    SceneObject& bubble = Core::UiAuthoring::Node(hudRoot, "Bubble", {{0.5f, 0.5f}, {0, 0}, {170, 110}});
+    Core::UiAuthoring::Box(bubble, Platform::Color::White());
+    Core::UiAuthoring::Label(bubble, "FULL", 42, Core::UiAuthoring::kClose);
+    bubble.SetActive(false);
+    return bubble;
 }
 
 }  // namespace
@@ -110,8 +121,9 @@ CustomGame::GameManager& BuildLawnGame(Core::CoreGameManager& core, const LawnGa
     game.levelManager = &levels;
     game.shopManager = &shop;
 
+    Manager<CustomGame::PlayerStatsManager>(root, "PlayerStatsManager");
     auto& bubble = Manager<CustomGame::Bubblemanager>(root, "Bubblemanager");
-    bubble.bubble = &Hidden("Bubble", bubble.Object());
+    bubble.bubble = hud ? &BuildFullLoadBubble(*hud) : &Hidden("Bubble", bubble.Object());
     bubble.offset = {0, 0.4f, 0};
 
     auto& crew = Manager<CustomGame::Character>(root, "Character");

@@ -7,7 +7,9 @@
 
 #include "content/GameAnimators.h"
 #include "game/GrassLevelManager.h"
+#include "game/LadderModule.h"
 #include "game/SellZone.h"
+#include "game/stairs.h"
 #include "game/level/LevelBuilder.h"
 #include "game/level/LevelFile.h"
 #include "game/level/LevelNames.h"
@@ -30,6 +32,7 @@ struct PieceLook {
     std::string path;  // below the level's root
     std::shared_ptr<Mesh> mesh;
     std::shared_ptr<Material> material;
+    std::shared_ptr<Material> phantom;  // stairs only: their locked look
 };
 
 // Meshes and materials of one level, made once and shared by every instance of it.
@@ -42,11 +45,18 @@ struct LevelLook {
 std::shared_ptr<const LevelLook> MakeLook(const LevelDescription& level) {
     auto look = std::make_shared<LevelLook>();
     std::map<std::tuple<float, float, float, float>, std::shared_ptr<Material>> byColour;
+    std::map<const Material*, std::shared_ptr<Material>> phantoms;
     for (const LevelPiece* p : level.Pieces()) {
         auto& material = byColour[{p->color.r, p->color.g, p->color.b, p->color.a}];
         if (!material) material = Material::Create(Material::kLit, p->color);
+        std::shared_ptr<Material> phantom;
+        if (p->tag == Names::kTagStairs) {
+            auto& made = phantoms[material.get()];
+            if (!made) made = CustomGame::stairs::MakePhantom(*material);
+            phantom = made;
+        }
         look->pieces.push_back({CustomGame::LevelBuilder::GroupName(p->kind) + "/" + CustomGame::LevelBuilder::PieceName(*p),
-                                MeshShapes::Box(p->size), material});
+                                MeshShapes::Box(p->size), material, phantom});
     }
     look->boatMesh = MeshShapes::Box({1.6f, 0.6f, 3.2f});
     look->boatMaterial = Material::Create(Material::kLit, {0.6f, 0.35f, 0.2f, 1});
@@ -59,7 +69,11 @@ SceneObject* Find(SceneObject& root, std::string_view path) { return root.FindCh
 
 void Decorate(SceneObject& root, const LevelDescription& level, const LevelLook& look, const GrassBlades& blades) {
     for (const PieceLook& p : look.pieces)
-        if (SceneObject* o = Find(root, p.path)) o->AddComponent<MeshRenderer>(p.mesh, p.material);
+        if (SceneObject* o = Find(root, p.path)) {
+            auto& renderer = o->AddComponent<MeshRenderer>(p.mesh, p.material);
+            if (p.phantom) o->AddComponent<CustomGame::stairs>().SetLook(renderer, p.material, p.phantom);
+        }
+    CustomGame::LadderModule::AddToLevel(root, level);
 
     SceneObject* zoneObject = Find(root, Names::kSellZone);
     SceneObject* girl = zoneObject ? zoneObject->FindChild(Names::kGirl) : nullptr;

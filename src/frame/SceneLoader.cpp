@@ -6,10 +6,13 @@
 #include "frame/CoreGameManager.h"
 #include "frame/Loader.h"
 #include "platform/app/Application.h"
+#include "platform/audio/AudioListener.h"
 #include "platform/scene/Scenes.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/services/OutsideServices.h"
 #include "platform/time/Time.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/UiGroup.h"
 
 namespace Core {
 
@@ -41,22 +44,30 @@ void SceneLoader::OnDestroyed() {
 }
 
 void SceneLoader::Show() {
-    if (Platform::SceneObject* screen = canvasGrpLoadingObject.Get()) screen->SetActive(true);
+    if (Platform::UiGroup* screen = canvasGrpLoading.Get()) screen->Object().SetActive(true);
 }
 
 void SceneLoader::Hide() {
-    if (Platform::SceneObject* screen = canvasGrpLoadingObject.Get()) screen->SetActive(false);
+    if (Platform::UiGroup* screen = canvasGrpLoading.Get()) screen->Object().SetActive(false);
 }
 
 void SceneLoader::ShowProgress(float progress) {
-    if (Platform::SceneObject* spinner = imgLoadingRotate.Get())
+    if (Platform::Image* spinner = imgLoadingRotate.Get())
         spinner->Tf().Rotate({0, 0, kSpinnerDegreesPerSecond * Time::frameDelta()});
-    imgLoadingGaugeFiller = progress;
+    SetGauge(progress);
+}
+
+void SceneLoader::SetGauge(float fill) {
+    if (Platform::Image* gauge = imgLoadingGaugeFiller.Get()) gauge->SetFillAmount(fill);
+}
+
+void SceneLoader::SetOpacity(float alpha) {
+    if (Platform::UiGroup* screen = canvasGrpLoading.Get()) screen->SetAlpha(alpha);
 }
 
 Platform::Routine SceneLoader::crtn_SceneSequence() {
     IsLoadingScene = true;  // 1
-    imgLoadingGaugeFiller = 0.05f;
+    SetGauge(0.05f);
     co_await NextFrame();
 
     Platform::SceneOperationPtr load = Platform::Scenes::LoadInBackground(kMainSceneIndex, true);  // 2
@@ -65,7 +76,7 @@ Platform::Routine SceneLoader::crtn_SceneSequence() {
         co_await NextFrame();
     }
     while (!Game) co_await NextFrame();  // 3
-    audioListener = false;  // 4
+    if (Platform::AudioListener* ears = audioListener.Get()) ears->SetEnabled(false);  // 4
     while (Game && Game->Loader && Game->Loader->IsLoading()) {  // 5
         ShowProgress(Lerp(0.5f, 1.0f, Game->Loader->Progress()));
         co_await NextFrame();
@@ -73,10 +84,10 @@ Platform::Routine SceneLoader::crtn_SceneSequence() {
     ShowProgress(1);  // 6
     const double t0 = Time::realTime();
     while (Time::realTime() - t0 < TimeFadeOut) {  // 7
-        canvasGrpLoading = curveFadeOut(static_cast<float>((Time::realTime() - t0) / TimeFadeOut));
+        SetOpacity(curveFadeOut.Evaluate(static_cast<float>((Time::realTime() - t0) / TimeFadeOut)));
         co_await NextFrame();
     }
-    canvasGrpLoading = 0;  // 8
+    SetOpacity(0);  // 8
     // The unload takes this component with its scene; IsLoadingScene ends with it.
     Platform::SceneOperationPtr unload = Platform::Scenes::UnloadInBackground(nameSceneLoader);
     while (!unload->IsDone()) co_await NextFrame();

@@ -75,6 +75,12 @@ void Character::PlaceCrosshair(Vec3 position) {
     isTeleportingCrosshair = false;
 }
 
+Ai* Character::WorkerNear(Vec3 centre, float radius) const {
+    for (const Platform::Ref<Ai>& ref : workers)
+        if (Ai* ai = ref.Get(); ai && Vec3::Distance(ai->Tf().Position(), centre) < radius) return ai;
+    return nullptr;
+}
+
 void Character::Reset() {
     BaseThing::Reset();
     const int target = _gameCustom && _gameCustom->playerData ? _gameCustom->playerData->getWorkerAtCurrentLevel() : 1;

@@ -76,12 +76,15 @@ public:
     void spawnNewCharacter(int workerCountToReach);
     const std::vector<Platform::Ref<Ai>>& getWorkers() const { return workers; }
     void SetOnSpawn() {}
+    // Places the crosshair by code, with isTeleportingCrosshair raised for the move.
+    void PlaceCrosshair(Platform::Vec3 position);
+    // The first mover of `workers` nearer than `radius` (strictly) to `centre`, or none.
+    Ai* WorkerNear(Platform::Vec3 centre, float radius) const;
 
 private:
     using BaseThing::Init;
     void updateCrosshair();
     void RefreshPodsText();
-    void PlaceCrosshair(Platform::Vec3 position);
 };
 
 }  // namespace CustomGame

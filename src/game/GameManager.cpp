@@ -19,6 +19,7 @@
 #include "platform/scene/Objects.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/time/Time.h"
+#include "presentation/SoundManager.h"
 #include "progression/AdvancementMetric.h"
 #include "ui/CoreUIManager.h"
 
@@ -86,14 +87,24 @@ void GameManager::DoUpdate() {
     if (!core.GameOptions().isRelease && core.IsGameRunning()) DevKeys();
 }
 
+namespace {
+// The end screen's show sound is the level's end sound, so it sounds the outcome: the screens have
+// one setting for both.
+void ShowEndScreen(Core::CoreGameManager& core, bool success) {
+    Core::CoreUIManager* screens = core.UIManager.Get();
+    if (!screens) return;
+    screens->soundShowDeathMenu.TypeSound =
+        Core::TypeOfSound(success ? Core::SoundRef::Core_BigSuccess : Core::SoundRef::Core_Failure, {});
+    screens->ShowDeathScreen(success);
+}
+}  // namespace
+
 void GameManager::CompletedLevel() {
-    if (Core::CoreUIManager* screens = GameCore()->UIManager.Get()) screens->ShowDeathScreen(true);
+    ShowEndScreen(*GameCore(), true);
     if (playerData) playerData->saveLevelUpgrade();
 }
 
-void GameManager::FailedLevel() {
-    if (Core::CoreUIManager* screens = GameCore()->UIManager.Get()) screens->ShowDeathScreen(false);
-}
+void GameManager::FailedLevel() { ShowEndScreen(*GameCore(), false); }
 
 bool GameManager::OnFinalTriggerEnter(Core::ColliderLink& link, Platform::Collider& other) {
     return BaseGameManager::OnFinalTriggerEnter(link, other);

@@ -13,6 +13,7 @@
 #include "platform/rig/FollowOffset.h"  // MyCamera.h uses it inline
 #include "platform/input/Input.h"
 #include "platform/scene/SceneObject.h"
+#include "presentation/SoundManager.h"
 #include "progression/CurrencyManager.h"
 
 namespace CustomGame {
@@ -22,6 +23,7 @@ using Core::InfoGamestat;
 using Platform::Key;
 
 void GameManager::startEndProcess() {
+    Core::SoundManager::PlayMomentOfGame(Core::SoundRef::Core_SoftClick);
     if (!endCoroutine) startEndCinematic();
 }
 

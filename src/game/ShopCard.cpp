@@ -8,6 +8,7 @@
 #include "platform/log/Log.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
+#include "presentation/SoundManager.h"
 #include "progression/CurrencyManager.h"
 
 namespace CustomGame {
@@ -64,6 +65,7 @@ void ShopCard::unlockByType() {
     GameManager* gm = GameManager::Instance();
     if (!gm || !gm->playerData) return;
     gm->playerData->upgradeLevel(type);
+    Core::SoundManager::PlayMomentOfGame(Core::SoundRef::Core_Buy);
     updateCardInfo();
 }
 

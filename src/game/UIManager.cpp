@@ -17,12 +17,17 @@
 #include "platform/scene/Objects.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/time/Time.h"
+#include "presentation/SoundManager.h"
 #include "progression/CurrencyManager.h"
 #include "ui/UiAuthoring.h"
 
 namespace CustomGame {
 
 namespace {
+// At full pace a coin goes every other frame: a sale and a landing are heard a few times a second.
+constexpr float kSellSoundGapSecs = 0.4f;
+constexpr float kCoinSoundGapSecs = 0.12f;
+
 void SetShown(const Platform::Ref<Platform::SceneObject>& object, bool shown) {
     Platform::SceneObject* o = object.Get();
     if (o && o->IsActiveSelf() != shown) o->SetActive(shown);
@@ -54,6 +59,7 @@ void UIManager::convertGrassToCoin() {
         startCoinFx(seller ? seller->Tf().Position() : Platform::Vec3{}, 1);
         const int value = gm->playerData ? gm->playerData->getCoinTradeValueAtCurrentLevel() : 1;
         Platform::Log::Info(kMsgAddCoins + std::to_string(value));
+        Core::SoundManager::PlayMomentOfGame(Core::SoundRef::Core_Sell, kSellSoundGapSecs);
         countdown = 0;
     }
     crew->onPodsChange(-static_cast<float>(valueCoinProcess));
@@ -117,12 +123,14 @@ Platform::Routine UIManager::coinFx(Platform::Vec3 worldPos) {
         currency->GainSoftCurrency(value);
         _coinsEarned += value;
     }
+    Core::SoundManager::PlayMomentOfGame(Core::SoundRef::Core_GatherRuby1, kCoinSoundGapSecs);
     if (Platform::SceneObject* c = coin.Get()) Platform::Destroy(*c);
     --_coinsInFlight;
 }
 
 void UIManager::OnClickPlay_TitleScreen() {
     BaseUIManager::OnClickPlay_TitleScreen();
+    Core::SoundManager::PlayMomentOfGame(Core::SoundRef::Core_SoftClick);
     if (_game) _game->OnRealGameStarts();
 }
 

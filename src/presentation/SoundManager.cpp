@@ -12,6 +12,7 @@
 #include "platform/log/Log.h"
 #include "platform/random/Random.h"
 #include "platform/scene/Objects.h"
+#include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
 #include "presentation/AudioTemplate.h"
 #include "presentation/SoundInfos.h"
@@ -25,7 +26,10 @@ using Platform::Ref;
 void SoundManager::Init(CoreGameManager& game_) {
     _game = &game_;
     // Sources play silently in a scene without ears; the mixer does no placement, so any object will do.
-    if (!Platform::FindFirst<Platform::AudioListener>()) Object().AddComponent<Platform::AudioListener>();
+    // The loading scene's ears do not count: they are switched off and go with that scene.
+    const Platform::Scene* own = Object().GetScene();
+    const Platform::AudioListener* ears = own ? own->FindFirst<Platform::AudioListener>(false) : nullptr;
+    if (!ears || !ears->IsEnabled()) Object().AddComponent<Platform::AudioListener>();
     OnChangeVolumeSFX(SavedVolume());
 }
 
@@ -55,6 +59,14 @@ void SoundManager::PlayFromTransformLocalNeutral(SoundSettings& soundSettings_, 
     if (!Platform::Engine::HasCurrent() || !game || !game->GameOptions().isPlayEffect) return;
     if (!soundSettings_.IsInGame || SavedVolume() <= 0 || soundSettings_.TypeSound.IsNone()) return;
     StartRoutine(PlayAfterDelay(soundSettings_, soundSettings_.Watch(), &tsfm_.Object()));
+}
+
+bool SoundManager::PlayMoment(SoundRef kind, float minGapSecs) { return _moments.Play(*this, kind, Tf(), minGapSecs); }
+
+bool SoundManager::PlayMomentOfGame(SoundRef kind, float minGapSecs) {
+    CoreGameManager* game = CoreGameManager::Instance();
+    SoundManager* sounds = game ? game->SoundManager.Get() : nullptr;
+    return sounds && sounds->PlayMoment(kind, minGapSecs);
 }
 
 Platform::Routine SoundManager::PlayAfterDelay(SoundSettings& settings, std::weak_ptr<const char> settingsAlive,

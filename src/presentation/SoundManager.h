@@ -6,9 +6,11 @@
 #include <memory>
 #include <string>
 
+#include "data/SoundRef.h"
 #include "platform/routine/Routine.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Handle.h"
+#include "presentation/SoundMoments.h"
 #include "presentation/SoundSettings.h"
 #include "utils/EnumInfo.h"
 
@@ -46,6 +48,12 @@ public:
     // volume is above 0 and a kind is named. After the setting's delay (game time), plays a random
     // variant from the transform of the setting's first play.
     void PlayFromTransformLocalNeutral(SoundSettings& soundSettings_, Platform::Transform& tsfm_);
+    // A moment of the game that has no setting of its own: `kind`'s authored play, from this
+    // manager's object, which outlives whatever made the moment (a cut blade is gone at the end of
+    // the frame). Skipped when the kind was asked less than `minGapSecs` of real time before.
+    bool PlayMoment(SoundRef kind, float minGapSecs = 0);
+    // The same on the running game's sound manager; false without one.
+    static bool PlayMomentOfGame(SoundRef kind, float minGapSecs = 0);
     // The volume slider (0..1): mixer level through the shared slider-to-decibel curve, then saved.
     void OnChangeVolumeSFX(float newVolumeSliderValue);
 
@@ -80,6 +88,7 @@ private:
     SoundStyle sndStyleToUse = SoundStyle::SFX;
     CoreGameManager* _game = nullptr;  // owner; lives as long as the main scene
     SoundInfos* sndInfo = nullptr;
+    SoundMoments _moments;
     int _updates = 0;
 };
 

@@ -228,6 +228,24 @@ TEST_F(ShopTest, APurchaseIsStoredWhenTheLevelIsCompletedAndDroppedWhenItFails) 
     EXPECT_EQ(data.SpeedLevel, 1);
 }
 
+// What a completed level stored is where the next run of the application starts.
+TEST_F(ShopTest, StoredUpgradeLevelsAreTheWorkingLevelsOfTheNextRun) {
+    prefs.SetInt(PlayerData::kKeyCoinLevel, 2);
+    prefs.SetInt(PlayerData::kKeyWorkerLevel, 1);
+    prefs.SetInt(PlayerData::kKeySpeedLevel, 3);
+    Boot(Lawn());
+    PlayerData& data = *Game().playerData;
+    EXPECT_EQ(data.tempCoinLevel, 2);
+    EXPECT_EQ(data.tempWorkerLevel, 1);
+    EXPECT_EQ(data.tempSpeedLevel, 3);
+    EXPECT_EQ(Crew().Villager.size(), static_cast<size_t>(data.WorkerUpgradables[1].workerCount));
+    EXPECT_EQ(Crew().maxPods, Crew().initialPods + data.WorkerUpgradables[1].workerCount * Crew().podsPerVillager);
+    OpenShop();
+    Step();
+    EXPECT_EQ(Card(UpgradableType::Coin).levelTxt->GetText(), "LVL 3");
+    EXPECT_EQ(Card(UpgradableType::Speed).levelTxt->GetText(), "LVL 4");
+}
+
 TEST_F(ShopTest, TheNextLevelButtonIsPressableOnceShownAndEndsTheLevel) {
     Boot(ContentFor({Lawn(), Lawn()}));
     Play();

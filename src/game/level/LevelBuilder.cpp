@@ -35,7 +35,7 @@ void BuildLadders(SceneObject& root, const std::vector<LevelLadder>& ladders) {
     if (ladders.empty()) return;
     SceneObject& group = Child(LevelNames::kLadders, root);
     for (size_t i = 0; i < ladders.size(); ++i) {
-        SceneObject& o = Child("Ladder " + std::to_string(i), group);
+        SceneObject& o = Child(LevelBuilder::LadderName(i), group);
         Child(LevelNames::kLadderTop, o, ladders[i].top);
         Child(LevelNames::kLadderBottom, o, ladders[i].bottom);
         auto& link = o.AddComponent<Platform::NavLink>();
@@ -73,6 +73,8 @@ std::string LevelBuilder::GroupName(PieceKind kind) {
     }
     return "Pieces";
 }
+
+std::string LevelBuilder::LadderName(size_t index) { return "Ladder " + std::to_string(index); }
 
 std::string LevelBuilder::PieceName(const LevelPiece& piece) {
     const char* base = "Piece";

@@ -11,8 +11,9 @@
 //     BoatContainer
 //     GrassHolder
 //
-// Game components (the grass manager, the sell zone's, animators) are added by `decorate`, which
-// runs at the end of the recipe with the tree in place.
+// Game components (the grass manager, the sell zone's, animators, the ladders' modules, the
+// stairs' looks) are added by `decorate`, which runs at the end of the recipe with the tree in
+// place: this library stays free of the game, so the level checker can build levels alone.
 #include <functional>
 #include <memory>
 #include <string>
@@ -36,6 +37,8 @@ public:
     static std::string PieceName(const LevelPiece& piece);
     // "Ground", "Ramps", "Masks", "Stairs", "Walls": the parent of a kind's pieces.
     static std::string GroupName(PieceKind kind);
+    // "Ladder 0", "Ladder 1"…: the object of the ladder at this index, below "Ladders".
+    static std::string LadderName(size_t index);
 };
 
 }  // namespace CustomGame
