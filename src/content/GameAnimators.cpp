@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/LookMeshes.h"
 #include "game/Ai.h"
 #include "game/GrassLevelManager.h"
 #include "game/HumanPuppet.h"
@@ -46,15 +47,21 @@ std::shared_ptr<const AnimatorController> MoverBodyController() {
                          {std::string(CustomGame::HumanPuppet::kTriggerRun), AnimatorParameterType::Trigger, 0}};
         AnimatorLayer base;
         base.name = "Base";
-        base.states = {{idle, Clip(idle, 1.2f, true, {{"Figure:localPosition.y", Swing(1.2f, 0.6f, 0.64f)}}), 1},
-                       {run, Clip(run, 0.35f, true, {{"Figure:localPosition.y", Swing(0.35f, 0.6f, 0.72f)}}), 1}};
+        const std::string mowerY = std::string(kMowerChild) + ":localPosition.y";
+        const std::string driverY = std::string(kDriverChild) + ":localPosition.y";
+        const std::string driverLean = std::string(kDriverChild) + ":localEulerAngles.x";
+        const float seat = LookMeshes::kSeatHeight;
+        base.states = {{idle, Clip(idle, 1.2f, true, {{mowerY, FloatCurve::Constant(0, 1.2f, 0)},
+                                                      {driverY, Swing(1.2f, seat, seat + 0.015f)}}), 1},
+                       {run, Clip(run, 0.35f, true, {{mowerY, Swing(0.35f, 0, 0.025f)},
+                                                     {driverY, Swing(0.35f, seat, seat + 0.05f)}}), 1}};
         base.defaultState = idle;
         base.transitions = {On(idle, std::string(CustomGame::HumanPuppet::kTriggerIdle)),
                             On(run, std::string(CustomGame::HumanPuppet::kTriggerRun))};
         AnimatorLayer cutting;
         cutting.name = "Cut";
-        cutting.states = {{"Cut|Off", Clip("Cut|Off", 0.2f, false, {{"Figure:localEulerAngles.x", FloatCurve::Constant(0, 0.2f, 0)}}), 1},
-                          {"Cut|On", Clip("Cut|On", 0.3f, true, {{"Figure:localEulerAngles.x", Swing(0.3f, 12, 22)}}), 1}};
+        cutting.states = {{"Cut|Off", Clip("Cut|Off", 0.2f, false, {{driverLean, FloatCurve::Constant(0, 0.2f, 0)}}), 1},
+                          {"Cut|On", Clip("Cut|On", 0.3f, true, {{driverLean, Swing(0.3f, 6, 12)}}), 1}};
         cutting.defaultState = "Cut|Off";
         cutting.transitions = {On("Cut|On", cut, ConditionMode::If, "Cut|Off"), On("Cut|Off", cut, ConditionMode::IfNot, "Cut|On")};
         c->layers = {std::move(base), std::move(cutting)};

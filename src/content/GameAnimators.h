@@ -13,6 +13,10 @@ std::shared_ptr<const Platform::AnimatorController> SellerController();
 // Animates the container's child "Boat": away at `awayOffset` along z, docked at the container.
 std::shared_ptr<const Platform::AnimatorController> BoatController();
 
+// The parts of a mover's body the body controller moves: the mower bounces as it runs, its
+// driver bobs in the seat and leans forward while cutting.
+inline constexpr const char* kMowerChild = "Mower";
+inline constexpr const char* kDriverChild = "Driver";
 inline constexpr const char* kBoatChild = "Boat";
 inline constexpr float kBoatAwayOffset = -18;
 inline constexpr float kBoatTravelSeconds = 2.5f;

@@ -1,6 +1,7 @@
 #include "content/GameTemplates.h"
 
 #include "content/GameAnimators.h"
+#include "content/LookMeshes.h"
 #include "game/Ai.h"
 #include "game/AiMain.h"
 #include "game/CutManager.h"
@@ -22,11 +23,12 @@ using namespace Platform;
 
 namespace {
 
-constexpr Color kMainColor{0.95f, 0.55f, 0.15f, 1};
-constexpr Color kWorkerColor{0.25f, 0.55f, 0.9f, 1};
-constexpr Color kGrassTip{0.55f, 0.85f, 0.3f, 1};
-constexpr Color kGrassRoot{0.2f, 0.45f, 0.12f, 1};
-constexpr Color kFlowerTip{0.95f, 0.85f, 0.35f, 1};
+constexpr Color kMainColor{0.95f, 0.5f, 0.1f, 1};
+constexpr Color kWorkerColor{0.25f, 0.55f, 0.92f, 1};
+constexpr Color kGrassTip{0.55f, 0.88f, 0.3f, 1};
+constexpr Color kGrassRoot{0.22f, 0.5f, 0.14f, 1};
+constexpr Color kFlowerTip{0.98f, 0.9f, 0.4f, 1};
+constexpr Color kCutterColor{0.2f, 0.24f, 0.2f, 0.45f};
 constexpr float kBladeHeight = 0.4f;
 constexpr float kBladeTriggerRadius = 0.12f;
 
@@ -46,18 +48,24 @@ struct BladeLook {
 BladeLook MakeBladeLook(bool alternative) {
     BladeLook look;
     look.mesh = alternative ? MeshShapes::Blade(0.14f, 0.5f, 3) : MeshShapes::Blade(0.08f, kBladeHeight, 3);
-    look.material = Material::Create(Material::kGrass, alternative ? kFlowerTip : kGrassTip, alternative ? "FlowerBlade" : "GrassBlade");
-    look.material->SetColor("_BaseColor", kGrassRoot);
+    look.material = Material::Create(Material::kGrass, Color::White(), alternative ? "FlowerBlade" : "GrassBlade");
+    look.material->SetColor(Material::kTipColor, alternative ? kFlowerTip : kGrassTip);
+    look.material->SetColor(Material::kBaseColor, kGrassRoot);
     return look;
 }
 
 }  // namespace
 
 Template GameTemplates::Mover(bool isMain, const MoverLook& look) {
-    const auto bodyMesh = MeshShapes::Capsule(look.bodyRadius, 1.1f, 12, 4);
-    const auto bodyMaterial = Lit(isMain ? kMainColor : kWorkerColor);
-    const auto cutterMesh = MeshShapes::Cylinder(look.cutterRadius * 0.8f, 0.05f, 16);
-    const auto cutterMaterial = Lit({0.75f, 0.75f, 0.78f, 1});
+    // Every mover shares the mower and driver meshes and one material: the whole crew draws in
+    // two instanced calls, the mower's body tinted by role.
+    static const std::shared_ptr<Material> figures = Lit(Color::White());
+    const Color tint = isMain ? kMainColor : kWorkerColor;
+    const float scale = isMain ? 1.0f : look.workerScale;
+    // The cut area, a soft shadow under the mower, grows with the cutter's upgrade scale.
+    static const std::shared_ptr<Mesh> cutterMesh = MeshShapes::Cylinder(1, 0.02f, 16);
+    static const std::shared_ptr<Material> cutterMaterial = Material::Create(Material::kUnlit, kCutterColor);
+    const Vec3 cutterScale{look.cutterRadius * 0.8f, 1, look.cutterRadius * 0.8f};
     const auto trailMaterial = Material::Create(Material::kParticle, {0.8f, 1, 0.6f, 0.7f});
     return Template(isMain ? kMainMover : kWorker, [=](SceneObject& root) {
         root.SetLayer(Layers::NameToLayer(kLayerMovers));
@@ -70,8 +78,10 @@ Template GameTemplates::Mover(bool isMain, const MoverLook& look) {
         agent.SetUpdateRotation(false);
 
         SceneObject& body = Child("Body", root);
-        SceneObject& figure = Child("Figure", body, {0, 0.6f, 0});
-        figure.AddComponent<MeshRenderer>(bodyMesh, bodyMaterial);
+        body.Tf().SetLocalScale(Vec3::One() * scale);
+        Child(kMowerChild, body).AddComponent<MeshRenderer>(LookMeshes::Mower(), figures).SetTint(tint);
+        Child(kDriverChild, body, {0, LookMeshes::kSeatHeight, LookMeshes::kSeatZ})
+            .AddComponent<MeshRenderer>(LookMeshes::Driver(), figures);
         auto& animator = body.AddComponent<Animator>();
         animator.SetController(MoverBodyController());
         auto& puppet = body.AddComponent<CustomGame::HumanPuppet>();
@@ -83,7 +93,7 @@ Template GameTemplates::Mover(bool isMain, const MoverLook& look) {
         sphere.SetTrigger(true);
         auto& cutter = cutterObject.AddComponent<CustomGame::CutManager>();
         cutter.isMainAI = isMain;
-        Child("Blade", cutterObject).AddComponent<MeshRenderer>(cutterMesh, cutterMaterial);
+        Child("Blade", cutterObject).AddComponent<MeshRenderer>(cutterMesh, cutterMaterial).SetMeshScale(cutterScale);
 
         SceneObject& trailObject = Child("Trail", root, {0, 0.05f, 0});
         auto& trail = trailObject.AddComponent<TrailRenderer>();

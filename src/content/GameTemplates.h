@@ -9,7 +9,7 @@
 namespace Content {
 
 struct MoverLook {
-    float bodyRadius = 0.28f;
+    float workerScale = 0.85f;  // workers ride smaller mowers than the player's
     float cutterRadius = 0.5f;  // before the speed upgrade's scale
     float agentRadius = 0.3f;
     float normalSpeed = 4;

@@ -1,7 +1,10 @@
 #include "content/LawnGameAuthoring.h"
 
+#include "content/GameHudAuthoring.h"
 #include "content/GameTemplates.h"
 #include "content/LevelTemplates.h"
+#include "content/HudLooks.h"
+#include "content/WorldLookAuthoring.h"
 #include "content/ShopPanelAuthoring.h"
 #include "frame/CoreGameManager.h"
 #include "game/AllData.h"
@@ -28,6 +31,8 @@
 #include "platform/scene/Layers.h"
 #include "platform/scene/Objects.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/graphics/SpriteArt.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/UiRect.h"
 #include "ui/CoreScreensAuthoring.h"
 #include "ui/UiAuthoring.h"
@@ -47,6 +52,14 @@ T& Manager(SceneObject& parent, const char* name) {
 
 constexpr float kMoverAgentRadius = 0.3f;
 
+// Far enough behind and above the crew that a portrait screen holds a small lawn whole and a good
+// part of a large one around the mower.
+CustomGame::CameraRigLayout PlayFraming() {
+    CustomGame::CameraRigLayout layout;
+    layout.followOffset = {0, 17, -12};
+    return layout;
+}
+
 SceneObject& Hidden(const char* name, SceneObject& parent) {
     SceneObject& o = SceneObject::Create(name, &parent.Tf());
     o.SetActive(false);
@@ -55,9 +68,11 @@ SceneObject& Hidden(const char* name, SceneObject& parent) {
 
 // The full-load bubble, inactive, on the HUD; the bubble manager keeps it over the main mover's head.
 SceneObject& BuildFullLoadBubble(SceneObject& hudRoot) {
-    SceneObject& bubble = Core::UiAuthoring::Node(hudRoot, "Bubble", {{0.5f, 0.5f}, {0, 0}, {170, 110}});
-    Core::UiAuthoring::Box(bubble, Platform::Color::White());
-    Core::UiAuthoring::Label(bubble, "FULL", 42, Core::UiAuthoring::kClose);
+    SceneObject& bubble = Core::UiAuthoring::Node(hudRoot, "Bubble", {{0.5f, 0.5f}, {0, 0}, {150, 150}});
+    Core::UiAuthoring::Box(bubble, Platform::Color::White()).SetSprite(std::string(Platform::SpriteArt::kBubble));
+    // In the round part, above the tail.
+    SceneObject& text = Core::UiAuthoring::Node(bubble, "Label", {{0.5f, 0.56f}, {0, 0}, {130, 60}});
+    Core::UiAuthoring::Label(text, "FULL", 38, Core::UiAuthoring::kClose);
     bubble.SetActive(false);
     return bubble;
 }
@@ -103,6 +118,7 @@ CustomGame::GameManager& BuildLawnGame(Core::CoreGameManager& core, const LawnGa
         if (Platform::UiRect* counter = screens->coinCounter.Get()) ui.coinFxTargetPos = &counter->Object();
     }
     ui.nextLevelButton = hud ? &BuildNextLevelButton(*hud, game) : &Hidden("NextLevelButton", ui.Object());
+    if (hud) BuildGameHud(ui, *hud, *screens);
     game.uiManager = &ui;
 
     // Walkable: the ground, the stairs and walls of the level, and the masked patches.
@@ -118,6 +134,7 @@ CustomGame::GameManager& BuildLawnGame(Core::CoreGameManager& core, const LawnGa
     levels.Levels = content.levels;
     auto& shop = Manager<CustomGame::ShopManager>(root, "ShopArea");
     levels.shopArea = &shop.Object();
+    MarkShopArea(shop.Object(), shop.areaRadius);
     game.levelManager = &levels;
     game.shopManager = &shop;
 
@@ -139,9 +156,11 @@ CustomGame::GameManager& BuildLawnGame(Core::CoreGameManager& core, const LawnGa
     SceneObject& group = SceneObject::Create("CameraTargetGroup", &root.Tf());
     crew.cameraTargetGroup = &group.AddComponent<Platform::TargetGroup>();
     crew.Joystick = &Core::Controller::BuildJoystick(&root.Tf());
+    RoundJoystick(*crew.Joystick);
     game.character = &crew;
 
-    game.cam = &CustomGame::BuildCameraRig(&root.Tf(), group);
+    game.cam = &CustomGame::BuildCameraRig(&root.Tf(), group, PlayFraming());
+    BuildWorldLook(root);
     core.GameManagerSpecific = &game;
     return game;
 }

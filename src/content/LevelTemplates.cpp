@@ -6,6 +6,7 @@
 #include <tuple>
 
 #include "content/GameAnimators.h"
+#include "content/LookMeshes.h"
 #include "game/GrassLevelManager.h"
 #include "game/LadderModule.h"
 #include "game/SellZone.h"
@@ -15,7 +16,6 @@
 #include "game/level/LevelNames.h"
 #include "platform/animation/Animator.h"
 #include "platform/graphics/MeshRenderer.h"
-#include "platform/graphics/MeshShapes.h"
 #include "platform/log/Log.h"
 #include "platform/scene/SceneObject.h"
 
@@ -30,25 +30,34 @@ namespace {
 
 struct PieceLook {
     std::string path;  // below the level's root
-    std::shared_ptr<Mesh> mesh;
+    Vec3 size;         // the unit box's scale
     std::shared_ptr<Material> material;
     std::shared_ptr<Material> phantom;  // stairs only: their locked look
 };
 
-// Meshes and materials of one level, made once and shared by every instance of it.
+// Materials of one level, made once and shared by every instance of it. The meshes are the
+// process's own (LookMeshes): every piece is the unit box drawn at its size, so pieces batch by
+// material alone.
 struct LevelLook {
     std::vector<PieceLook> pieces;
-    std::shared_ptr<Mesh> boatMesh, sellerMesh;
-    std::shared_ptr<Material> boatMaterial, sellerMaterial;
+    std::shared_ptr<Material> figures;  // lit white: the seller's and the boat's vertex colours show
 };
+
+// Width of a mown band on the lawn, in world units.
+constexpr float kMownStripeWidth = 1.5f;
 
 std::shared_ptr<const LevelLook> MakeLook(const LevelDescription& level) {
     auto look = std::make_shared<LevelLook>();
-    std::map<std::tuple<float, float, float, float>, std::shared_ptr<Material>> byColour;
+    std::map<std::tuple<float, float, float, float, bool>, std::shared_ptr<Material>> byColour;
     std::map<const Material*, std::shared_ptr<Material>> phantoms;
     for (const LevelPiece* p : level.Pieces()) {
-        auto& material = byColour[{p->color.r, p->color.g, p->color.b, p->color.a}];
-        if (!material) material = Material::Create(Material::kLit, p->color);
+        // The lawn itself shows the mower's stripes; paths, stairs and walls do not.
+        const bool striped = p->kind == CustomGame::PieceKind::Ground;
+        auto& material = byColour[{p->color.r, p->color.g, p->color.b, p->color.a, striped}];
+        if (!material) {
+            material = Material::Create(Material::kLit, p->color);
+            if (striped) material->SetFloat(Material::kStripeWidth, kMownStripeWidth);
+        }
         std::shared_ptr<Material> phantom;
         if (p->tag == Names::kTagStairs) {
             auto& made = phantoms[material.get()];
@@ -56,12 +65,9 @@ std::shared_ptr<const LevelLook> MakeLook(const LevelDescription& level) {
             phantom = made;
         }
         look->pieces.push_back({CustomGame::LevelBuilder::GroupName(p->kind) + "/" + CustomGame::LevelBuilder::PieceName(*p),
-                                MeshShapes::Box(p->size), material, phantom});
+                                p->size, material, phantom});
     }
-    look->boatMesh = MeshShapes::Box({1.6f, 0.6f, 3.2f});
-    look->boatMaterial = Material::Create(Material::kLit, {0.6f, 0.35f, 0.2f, 1});
-    look->sellerMesh = MeshShapes::Capsule(0.3f, 1.3f, 12, 4);
-    look->sellerMaterial = Material::Create(Material::kLit, {0.9f, 0.4f, 0.6f, 1});
+    look->figures = Material::Create(Material::kLit, Color::White(), "Figures");
     return look;
 }
 
@@ -70,7 +76,9 @@ SceneObject* Find(SceneObject& root, std::string_view path) { return root.FindCh
 void Decorate(SceneObject& root, const LevelDescription& level, const LevelLook& look, const GrassBlades& blades) {
     for (const PieceLook& p : look.pieces)
         if (SceneObject* o = Find(root, p.path)) {
-            auto& renderer = o->AddComponent<MeshRenderer>(p.mesh, p.material);
+            // Scaled on the renderer, not the object: the piece's collider keeps its authored size.
+            auto& renderer = o->AddComponent<MeshRenderer>(LookMeshes::UnitBox(), p.material);
+            renderer.SetMeshScale(p.size);
             if (p.phantom) o->AddComponent<CustomGame::stairs>().SetLook(renderer, p.material, p.phantom);
         }
     CustomGame::LadderModule::AddToLevel(root, level);
@@ -83,16 +91,17 @@ void Decorate(SceneObject& root, const LevelDescription& level, const LevelLook&
         if (girl) {
             auto& animator = girl->AddComponent<Animator>();
             animator.SetController(SellerController());
+            // She faces the play camera, which looks along +z.
             SceneObject& figure = SceneObject::Create("Figure", &girl->Tf());
-            figure.Tf().SetLocalPosition({0, 0.65f, 0});
-            figure.AddComponent<MeshRenderer>(look.sellerMesh, look.sellerMaterial);
+            figure.Tf().SetLocalEulerAngles({0, 180, 0});
+            figure.AddComponent<MeshRenderer>(LookMeshes::Seller(), look.figures);
             zone.GirlAnimator = &animator;
         }
     }
     if (SceneObject* boat = Find(root, Names::kBoatContainer)) {
         SceneObject& hull = SceneObject::Create(kBoatChild, &boat->Tf());
         hull.Tf().SetLocalPosition({0, 0, kBoatAwayOffset});
-        hull.AddComponent<MeshRenderer>(look.boatMesh, look.boatMaterial);
+        hull.AddComponent<MeshRenderer>(LookMeshes::Boat(), look.figures);
         boat->AddComponent<Animator>().SetController(BoatController());
     }
 

@@ -45,8 +45,11 @@ Platform::SceneObject& BuildShopPanel(Platform::SceneObject& hudRoot) {
 }
 
 Platform::SceneObject& BuildNextLevelButton(Platform::SceneObject& hudRoot, CustomGame::GameManager& game) {
-    constexpr float kTop = kCardsTop - kCardSize.y - 60;
-    Platform::Button& button = Ui::LabelledButton(hudRoot, "NextLevelButton", {{0.5f, 1}, {0, kTop}, {420, 130}}, Ui::kGo, "Next level", 48);
+    // Under the pods counter, just above the shop's cards: clear of the end screen's title, which
+    // shows over the HUD when the level is done.
+    constexpr Platform::Vec2 kSize{420, 96};
+    constexpr float kTop = kCardsTop + kSize.y + 6;
+    Platform::Button& button = Ui::LabelledButton(hudRoot, "NextLevelButton", {{0.5f, 1}, {0, kTop}, kSize}, Ui::kGo, "Next level", 44);
     Platform::Ref<CustomGame::GameManager> target = &game;
     button.OnClick().AddListener([target] {
         if (CustomGame::GameManager* gm = target.Get()) gm->startEndProcess();

@@ -4,6 +4,7 @@
 #include "game/AiMain.h"
 #include "game/Character.h"
 #include "game/GameManager.h"
+#include "game/PlayerData.h"
 #include "game/UIManager.h"
 #include "platform/scene/SceneObject.h"
 
@@ -14,6 +15,11 @@ void ShopManager::Reset() {
     Character* crew = gm ? gm->character.Get() : nullptr;
     mainAI = crew ? crew->mainAI : Platform::Ref<AiMain>();
     shopLock = false;
+}
+
+int ShopManager::grassCountForOneCoin() const {
+    const GameManager* gm = GameManager::Instance();
+    return gm && gm->playerData ? gm->playerData->getCoinTradeValueAtCurrentLevel() : 0;
 }
 
 bool ShopManager::isAiDetected() const {

@@ -11,6 +11,7 @@ class AiMain;
 
 class ShopManager : public Core::BaseThing {
 public:
+    static inline ShopManager* instance = nullptr;  // declared for games that publish one; never set here
     float areaRadius = 2;
     bool shopLock = false;
     Platform::Ref<AiMain> mainAI;
@@ -20,6 +21,8 @@ public:
     void Reset() override;
     bool isAiDetected() const;
     bool aiDetected() const { return isAiDetected(); }
+    // The coin value of the working coin level.
+    int grassCountForOneCoin() const;
     bool DoUpdate() override;
 };
 

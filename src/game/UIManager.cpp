@@ -17,6 +17,7 @@
 #include "platform/scene/Objects.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/time/Time.h"
+#include "platform/ui/Text.h"
 #include "presentation/SoundManager.h"
 #include "progression/CurrencyManager.h"
 #include "ui/UiAuthoring.h"
@@ -85,10 +86,17 @@ Platform::SceneObject* UIManager::SpawnCoin(Platform::Vec3 worldPos) const {
     if (!holderRect || !camera) return nullptr;
     const Platform::Vec3 onScreen = camera->WorldToScreen(worldPos);
     const Platform::Vec2 at = Platform::Vec2{onScreen.x, onScreen.y} + Platform::Random::InsideUnitCircle() * kCoinScatterPx;
-    Platform::SceneObject& coin = Core::UiAuthoring::Node(*holder, "UiCoin", {{0.5f, 0.5f}, InHolder(*holderRect, at), kCoinSize});
-    Core::UiAuthoring::Box(coin, Core::UiAuthoring::kCoin);
-    coin.Tf().SetLocalScale(Platform::Vec3{});
-    return &coin;
+    Platform::SceneObject* coin = nullptr;
+    if (UiCoin.IsSet()) {
+        coin = &Platform::Instantiate(UiCoin, &holder->Tf());
+    } else {
+        coin = &Core::UiAuthoring::Node(*holder, "UiCoin", {{0.5f, 0.5f}, {}, kCoinSize});
+        Core::UiAuthoring::Box(*coin, Core::UiAuthoring::kCoin);
+    }
+    if (Platform::UiRect* rect = coin->Get<Platform::UiRect>()) rect->SetAnchoredPosition(InHolder(*holderRect, at));
+    coin->Tf().SetLocalRotation(Platform::Quat{});
+    coin->Tf().SetLocalScale(Platform::Vec3{});
+    return coin;
 }
 
 Platform::Routine UIManager::coinFx(Platform::Vec3 worldPos) {
@@ -96,7 +104,8 @@ Platform::Routine UIManager::coinFx(Platform::Vec3 worldPos) {
     // The coin pops in, rests, then flies to the counter; its value is read on arrival.
     Platform::Ref<Platform::SceneObject> coin = SpawnCoin(worldPos);
     for (float t = 0; t <= kCoinPopSeconds; t += Platform::Time::frameDelta()) {
-        if (Platform::SceneObject* c = coin.Get()) c->Tf().SetLocalScale(Platform::Vec3::One() * std::clamp(t / kCoinPopSeconds, 0.0f, 1.0f));
+        if (Platform::SceneObject* c = coin.Get())
+            c->Tf().SetLocalScale(Platform::Vec3::One() * coinBounce.Evaluate(std::clamp(t / kCoinPopSeconds, 0.0f, 1.0f)));
         co_await Platform::NextFrame();
     }
     co_await Platform::WaitSeconds(kCoinPauseSeconds);
@@ -136,13 +145,40 @@ void UIManager::OnClickPlay_TitleScreen() {
 
 void UIManager::HideDeathScreen() {
     BaseUIManager::HideDeathScreen();
+    toggleLoading();
     if (GameManager* gm = GameManager::Instance()) gm->stopEndProcess();
     if (_game) _game->OnNewGame();
 }
 
+void UIManager::UpdateInGameUIVisibility() {
+    BaseUIManager::UpdateInGameUIVisibility();
+    Core::CoreGameManager* core = _game ? _game : Core::CoreGameManager::Instance();
+    SetShown(UILvl, core && core->IsGameRunning());
+}
+
 void UIManager::updatePodsTxt(int newValue, int maxPodsValue) {
     if (newValue > maxPodsValue) return;
-    podsTxt = std::to_string(newValue) + kPodsSeparator + std::to_string(maxPodsValue);
+    Platform::Text* text = podsTxt.Get();
+    if (!text) return;
+    // An empty crew has no capacity to fill: its counter reads as empty.
+    const float fill = maxPodsValue > 0 ? static_cast<float>(newValue) / static_cast<float>(maxPodsValue) : 0.0f;
+    text->SetColor(gradientColor.Evaluate(fill));
+    text->SetText(std::to_string(newValue) + kPodsSeparator + std::to_string(maxPodsValue));
+}
+
+Platform::Routine UIManager::coinFxBurst(Platform::Vec3 worldPos, int count) {
+    for (int i = 0; i < count; ++i) {
+        startCoinFx(worldPos, 1);
+        co_await Platform::WaitSeconds(kCoinBurstGapSeconds);
+    }
+}
+
+void UIManager::toggleLoading() { StartRoutine(loadingScreenTransi()); }
+
+Platform::Routine UIManager::loadingScreenTransi() {
+    SetShown(Loading, true);
+    co_await Platform::WaitSeconds(kLoadingCoverSeconds);
+    SetShown(Loading, false);
 }
 
 void UIManager::toggleShop(bool state) { SetShown(shopHolder, state); }

@@ -3,16 +3,18 @@
 // next-level button, the play and continue entries, and the selling: while it runs, pods are
 // drained frame by frame and a coin per ten pods flies from the seller to the coin counter,
 // crediting coins through the currency manager when it lands.
-#include <string>
-
+#include "platform/animation/FloatCurve.h"
+#include "platform/animation/Gradient.h"
 #include "platform/math/Vec.h"
 #include "platform/routine/Routine.h"
 #include "platform/scene/Handle.h"
+#include "platform/scene/Template.h"
 #include "ui/BaseUIManager.h"
 
 namespace Platform {
 class SceneObject;
-}
+class Text;
+}  // namespace Platform
 
 namespace CustomGame {
 
@@ -25,26 +27,39 @@ public:
     static constexpr float kCoinPopSeconds = 0.4f;
     static constexpr float kCoinPauseSeconds = 0.1f;
     static constexpr float kCoinFlightSeconds = 0.3f;
+    static constexpr float kCoinBurstGapSeconds = 0.5f;
+    static constexpr float kLoadingCoverSeconds = 1;
 
     // Authored.
+    // The play screen's level badge and bar.
+    Platform::Ref<Platform::SceneObject> UILvl;
+    // The pods counter: load, " / ", capacity, coloured along the fill ratio.
+    Platform::Ref<Platform::Text> podsTxt;
     Platform::Ref<Platform::SceneObject> shopHolder;
+    Platform::Gradient gradientColor;
     // Parent of the flying coins and their target (the coin counter), both UI rectangles; a flight
     // without them only keeps its timing.
     Platform::Ref<Platform::SceneObject> coinFxHolder;
     Platform::Ref<Platform::SceneObject> coinFxTargetPos;
+    // One interface coin (a UI rectangle at its root); scale over its pop-in for times 0..1.
+    Platform::Template UiCoin;
+    Platform::FloatCurve coinBounce = Platform::FloatCurve::Linear(0, 0, 1, 1);
+    // The cover shown over the level swap.
+    Platform::Ref<Platform::SceneObject> Loading;
     Platform::Ref<Platform::SceneObject> nextLevelButton;
-    // The pods counter's text, as the counter shows it.
-    std::string podsTxt;
 
     bool coinConvertProcess = false;
     int countdown = 0;
     float timer = 0;
     int valueCoinProcess = 0;
+    Platform::RoutineHandle convertCorout;  // never set
 
     void Reset() override;
     void DoUpdate() override;
     void OnClickPlay_TitleScreen() override;
     void HideDeathScreen() override;
+    // Shows the level bar while the game runs.
+    void UpdateInGameUIVisibility() override;
 
     // Nothing when the load is above the capacity.
     void updatePodsTxt(int newValue, int maxPodsValue);
@@ -55,12 +70,18 @@ public:
     void showNextLevelButton();
     void hideNextLevelButton();
     bool isNextLevelButtonShown() const;
+    bool isConvertProcessRunning() const { return static_cast<bool>(convertCorout); }
 
     // One frame of selling: drains the load at the climbing rate and sends a coin per ten pods.
     void convertGrassToCoin();
     // One coin's flight; credits the working coin value when it lands.
     Platform::Routine coinFx(Platform::Vec3 worldPos);
     void startCoinFx(Platform::Vec3 worldPos, int count);
+    // `count` flights from `worldPos`, half a second apart.
+    Platform::Routine coinFxBurst(Platform::Vec3 worldPos, int count);
+    void toggleLoading();
+    // Shows the loading cover for a second.
+    Platform::Routine loadingScreenTransi();
     int coinsInFlight() const { return _coinsInFlight; }
     // Coins credited by landed flights since start.
     long long coinsEarned() const { return _coinsEarned; }

@@ -1,4 +1,7 @@
 // The header of the core screens: level bar, score, coin counter and settings button.
+#include <string>
+
+#include "platform/graphics/SpriteArt.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -45,7 +48,10 @@ SceneObject& LevelBar(SceneObject& header) {
 SceneObject& Coins(SceneObject& header) {
     SceneObject& coins = Node(header, "Coins", {kTopRight, {-30, -40}, {230, kBarHeight}});
     Box(coins, kShade);
-    Box(Node(coins, "Icon", {kLeft, {12, 0}, {66, 66}}), kCoin);
+    // Pivoted at its centre: the counter spins it about its own axis, inside the box.
+    SceneObject& icon = Node(coins, "Icon", {kLeft, {12 + 33, 0}, {66, 66}});
+    icon.Get<UiRect>()->SetPivot({0.5f, 0.5f});
+    Box(icon, Color::White()).SetSprite(std::string(SpriteArt::kCoin));
     SceneObject& amount = Stretched(coins, "Amount");
     amount.Get<UiRect>()->SetOffsetMin({92, 0});
     amount.Get<UiRect>()->SetOffsetMax({-14, 0});

@@ -1,4 +1,7 @@
 // The start, tutorial, end and settings panels of the core screens.
+#include <string>
+
+#include "platform/graphics/SpriteArt.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -78,8 +81,9 @@ SceneObject& TutoPanel(SceneObject& panel, CanvasManager& canvas, SceneObject*& 
 
 SceneObject& EndPanel(SceneObject& panel, CanvasManager& canvas, const Ref<CoreUIManager>& screens) {
     SceneObject& end = Panel(panel, "EndPanel");
-    // Keeps touches off the game's HUD below.
-    Box(Stretched(end, "Backdrop"), kBackdrop, true);
+    // Keeps touches off the game's HUD below; light enough to watch the crew go home and the boat
+    // come in.
+    Box(Stretched(end, "Backdrop"), {kBackdrop.r, kBackdrop.g, kBackdrop.b, 0.35f}, true);
     Title(end, "Failed", {0.5f, 0.62f}, EnumTextType::GameOverPopup_TitleFailed, kTitleSize, {1, 0.5f, 0.42f, 1});
     Title(end, "Success", {0.5f, 0.62f}, EnumTextType::GameOverPopup_TitleSuccess, kTitleSize, {1, 0.88f, 0.3f, 1});
     Button& next = LabelledButton(end, "ContinueButton", {{0.5f, 0.3f}, {0, 0}, kButtonSize}, kGo, "\u25B6", 110);
@@ -95,11 +99,14 @@ SceneObject& SettingsPanel(SceneObject& panel, CanvasManager& canvas) {
     Box(window, kWindow, true);
     Title(window, "Title", {0.5f, 0.84f}, EnumTextType::MenuSettings_Volume, 64, Color::White());
     const Ref<CanvasManager> target(&canvas);
-    Button& sound = LabelledButton(window, "SoundButton", {{0.5f, 0.32f}, {0, 0}, {200, 200}}, kGo, "\u266A", 120);
+    Button& sound = LabelledButton(window, "SoundButton", {{0.5f, 0.32f}, {0, 0}, {200, 200}}, kGo, "", 120);
     OnClick(sound, target, &CanvasManager::ClickSound);
-    canvas.SoundIcon = sound.Object().Get<Image>();
-    canvas.SoundOn = "sound_on";
-    canvas.SoundOff = "sound_off";
+    // The icon over the button's own background, which keeps its colour.
+    Image& icon = Box(Node(sound.Object(), "Icon", {{0.5f, 0.5f}, {0, 0}, {160, 160}}), Color::White());
+    icon.SetSprite(std::string(SpriteArt::kSoundOn));
+    canvas.SoundIcon = &icon;
+    canvas.SoundOn = SpriteArt::kSoundOn;
+    canvas.SoundOff = SpriteArt::kSoundOff;
     Button& close = LabelledButton(window, "CloseButton", {{1, 1}, {-20, -20}, {90, 90}}, kClose, "\u2715", 56);
     OnClick(close, target, &CanvasManager::HideSettings);
     settings.SetActive(false);

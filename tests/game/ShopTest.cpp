@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "data/InfoGamestat.h"
@@ -35,6 +36,7 @@ using Platform::LogSeverity;
 class ShopTest : public GameSceneFixture {
 protected:
     UIManager& Ui() { return *Game().uiManager.Get(); }
+    std::string PodsText() { return Ui().podsTxt ? Ui().podsTxt->GetText() : "no counter"; }
     int Coins() { return CoreGame().CurrencyManager()->GetSoftCurrency(); }
     void SetCoins(int coins) { InfoGamestat::GetGameStat(EnumGamestatTypeStd::SoftCurrency).SetValueCurrentPersistent(static_cast<float>(coins)); }
     // The coin value at level 0 is 1: each coin sent logs "add coins => 1".
@@ -77,7 +79,7 @@ TEST_F(ShopTest, ALoadOfTwentyFiveEmptiesToZeroAndSendsNoCoinAfterwards) {
     Crew().currentPods = 25;
     for (int frame = 0; frame < 60; ++frame) Ui().convertGrassToCoin();
     EXPECT_EQ(Crew().currentPods, 0);
-    EXPECT_EQ(Ui().podsTxt, "0 / " + std::to_string(Crew().maxPods));
+    EXPECT_EQ(PodsText(), "0 / " + std::to_string(Crew().maxPods));
     const int sent = CoinsSent();
     EXPECT_EQ(sent, 2);
     for (int frame = 0; frame < 30; ++frame) Ui().convertGrassToCoin();
@@ -124,12 +126,33 @@ TEST_F(ShopTest, ACoinCreditsTheCoinValueReadWhenItLands) {
     EXPECT_EQ(Ui().coinsEarned(), data.CoinUpgradables[2].coinCountForTenGrass);
 }
 
-TEST_F(ShopTest, ThePodsCounterIgnoresALoadAboveTheCapacity) {
+TEST_F(ShopTest, ThePodsCounterTakesTheGradientsColourAndIgnoresALoadAboveTheCapacity) {
     Boot(Lawn());
+    Ui().gradientColor = Platform::Gradient::TwoColors({0, 0, 0, 1}, {1, 1, 1, 1});
     Ui().updatePodsTxt(5, 10);
-    EXPECT_EQ(Ui().podsTxt, "5 / 10");
+    EXPECT_EQ(PodsText(), "5 / 10");
+    EXPECT_FLOAT_EQ(Ui().podsTxt->GetColor().r, 0.5f);
     Ui().updatePodsTxt(12, 10);
-    EXPECT_EQ(Ui().podsTxt, "5 / 10");
+    EXPECT_EQ(PodsText(), "5 / 10");
+    EXPECT_FLOAT_EQ(Ui().podsTxt->GetColor().r, 0.5f);
+    Ui().updatePodsTxt(10, 10);
+    EXPECT_EQ(PodsText(), "10 / 10");
+    EXPECT_FLOAT_EQ(Ui().podsTxt->GetColor().r, 1);
+}
+
+TEST_F(ShopTest, ClosingTheEndScreenShowsTheLoadingCoverForASecond) {
+    Boot(Lawn());
+    Play();
+    ASSERT_TRUE(Ui().Loading);
+    EXPECT_FALSE(Ui().Loading->IsActiveSelf());
+    Game().startEndProcess();
+    Step(2);
+    CoreGame().UIManager->HideDeathScreen();
+    EXPECT_TRUE(Ui().Loading->IsActiveSelf());
+    Step(50);
+    EXPECT_TRUE(Ui().Loading->IsActiveSelf());
+    Step(15);
+    EXPECT_FALSE(Ui().Loading->IsActiveSelf());
 }
 
 TEST_F(ShopTest, TheMainMoverExactlyAtTheRadiusIsInsideTheShopArea) {

@@ -34,14 +34,16 @@ void GlMeshPass::Prepare(Engine& engine, const GlFrame& frame) {
         const std::shared_ptr<Mesh>& mesh = r->GetMesh();
         if (!mesh || mesh->TriangleCount() == 0) continue;
         const Transform& tf = r->Tf();
-        const Vec3 scale = tf.LossyScale();
+        const Vec3 scale = Vec3::Scale(tf.LossyScale(), r->MeshScale());
         const Mat4 model = Mat4::TRS(tf.Position(), tf.Rotation(), scale);
         const Bounds& local = mesh->GetBounds();
         const Vec3 centre = model.MultiplyPoint3x4(local.Center());
         if (!frame.SphereVisible(centre, local.Size().Length() * 0.5f * MaxComponent(scale))) continue;
 
         const Material& material = r->SharedMaterial() ? *r->SharedMaterial() : DefaultMaterial();
-        const auto key = std::make_pair(mesh->Id(), material.Id());
+        // Materials that differ only in their main colour share a batch: it goes per instance.
+        const BlendMode blend = material.EffectiveBlend();
+        const auto key = std::make_pair(mesh->Id(), material.LookId() << 2 | static_cast<uint64_t>(blend));
         auto [it, added] = _index.try_emplace(key, _used);
         if (added) {
             if (_used == _batches.size()) _batches.emplace_back();
@@ -49,13 +51,15 @@ void GlMeshPass::Prepare(Engine& engine, const GlFrame& frame) {
             b.mesh = _r.meshes->Get(mesh);
             b.material = &material;
             b.program = ProgramFor(material);
-            b.blend = material.EffectiveBlend();
+            b.blend = blend;
             b.farthest = 0;
         }
         Batch& b = _batches[it->second];
         Instance inst;
         std::memcpy(inst.model, &model.m[0][0], sizeof(inst.model));
-        const Color mc = material.MainColor(), tint = r->Tint();
+        // Blades take their colours from the material's root and tip colours alone.
+        const Color mc = b.program == GlProgramKind::Grass ? Color::White() : material.MainColor();
+        const Color tint = r->Tint();
         inst.color = {mc.r * tint.r, mc.g * tint.g, mc.b * tint.b, mc.a * tint.a};
         inst.depth = frame.Depth(centre);
         b.farthest = b.instances.empty() ? inst.depth : std::max(b.farthest, inst.depth);
@@ -102,11 +106,14 @@ void GlMeshPass::Draw(const Batch& b) {
     GlProgram& p = _r.Program(b.program);
     const Material& m = *b.material;
     if (b.program == GlProgramKind::Grass) {
-        const Color tip = m.MainColor();
-        p.Set("uBaseColor", m.HasColor("_BaseColor") ? m.GetColor("_BaseColor")
-                                                     : Color{tip.r * 0.45f, tip.g * 0.55f, tip.b * 0.4f, tip.a});
+        const Color tip = m.GetColor(Material::kTipColor);
+        p.Set("uTipColor", tip);
+        p.Set("uBaseColor", m.HasColor(Material::kBaseColor) ? m.GetColor(Material::kBaseColor)
+                                                             : Color{tip.r * 0.45f, tip.g * 0.55f, tip.b * 0.4f, tip.a});
         p.Set("uBend", m.GetFloat("_Bend", 0.9f));
         p.Set("uWind", m.GetFloat("_Wind", 0.08f));
+    } else if (b.program == GlProgramKind::Lit) {
+        p.Set("uStripes", m.GetFloat(Material::kStripeWidth, 0));
     }
     if (m.DoubleSided() || b.program == GlProgramKind::Grass) glDisable(GL_CULL_FACE);
     else glEnable(GL_CULL_FACE);

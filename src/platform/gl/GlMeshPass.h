@@ -1,7 +1,8 @@
 #pragma once
-// Mesh renderers, batched: every renderer sharing a mesh and a material joins one instanced draw
-// whose instances carry the model matrix and the colour (material colour × tint). Renderers
-// outside the view are left out. Opaque batches draw first, sorted by program; see-through ones
+// Mesh renderers, batched: every renderer sharing a mesh and a material's look (materials that
+// differ only in their main colour look alike, see Material::LookId) joins one instanced draw
+// whose instances carry the model matrix and the colour (main colour × tint; grass: the tint
+// alone). Renderers outside the view are left out. Opaque batches draw first, sorted by program; see-through ones
 // after the world, far to near.
 #include <unordered_map>
 #include <vector>

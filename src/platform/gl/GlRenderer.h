@@ -2,8 +2,9 @@
 // The OpenGL 3.3 (and OpenGL ES 3.0) driver of the rendering model. It draws what the engine's
 // render lists and canvases hold, seen from the main camera, into the bound framebuffer:
 //   1. clear to the render settings' background;
-//   2. opaque mesh renderers, batched by (mesh, material) into instanced draws: flat-shaded lit
-//      meshes (the brightest directional light and the ambient), unlit meshes, bending grass;
+//   2. opaque mesh renderers, batched by mesh and material look into instanced draws: flat-shaded
+//      lit meshes (the brightest directional light and the ambient, optional mown stripes),
+//      unlit meshes, bending grass;
 //   3. decal projectors;
 //   4. see-through mesh batches, far to near;
 //   5. sprites, particles, trails and world texts, by sorting layer, order and distance;

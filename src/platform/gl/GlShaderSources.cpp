@@ -65,7 +65,11 @@ uniform vec3 uCameraPos;
 uniform vec4 uFogColor;
 uniform vec3 uFog;         // start, end, on
 #ifdef GRASS
-uniform vec4 uBaseColor;   // at the root; the instance colour is the tip's
+uniform vec4 uBaseColor;   // at the root
+uniform vec4 uTipColor;    // at the tip; the instance colour is the renderer's tint
+#endif
+#ifdef LIT
+uniform float uStripes;    // width of a mown band along z, 0 for none
 #endif
 
 out vec4 fragColor;
@@ -73,7 +77,15 @@ out vec4 fragColor;
 void main() {
     vec4 c = vColor * texture(uMainTex, vUv);
 #ifdef GRASS
-    c.rgb = mix(uBaseColor.rgb, c.rgb, clamp(vUv.y, 0.0, 1.0));
+    c.rgb *= mix(uBaseColor.rgb, uTipColor.rgb, clamp(vUv.y, 0.0, 1.0));
+#endif
+#ifdef LIT
+    if (uStripes > 0.0) {
+        // Light and dark bands, as a mower leaves them going up and down the lawn; the edges are
+        // a little soft so far bands do not shimmer.
+        float side = clamp(sin(vWorld.x * 3.14159265 / uStripes) * 3.0, -1.0, 1.0);
+        c.rgb *= 1.0 + 0.09 * side;
+    }
 #endif
 #if defined(LIT)
     // The face's own normal, from how the surface changes across the screen: every triangle is lit

@@ -1,10 +1,27 @@
 #include "platform/gl/GlTextLayout.h"
 
+#include <iterator>
 #include <string>
+#include <string_view>
 
+#include "platform/graphics/SpriteArt.h"
 #include "platform/ui/Utf8.h"
 
 namespace Platform {
+namespace {
+
+// The sheet that inline sprite tags index, as the texts are authored: the coin first (prices
+// show it). Other indexes are sprites named by their number.
+constexpr std::string_view kInlineSheet[] = {SpriteArt::kCoin};
+
+std::string InlineSpriteName(const TextRun& run) {
+    if (!run.spriteName.empty()) return run.spriteName;
+    if (run.spriteIndex >= 0 && static_cast<size_t>(run.spriteIndex) < std::size(kInlineSheet))
+        return std::string(kInlineSheet[run.spriteIndex]);
+    return std::to_string(run.spriteIndex);
+}
+
+}  // namespace
 
 void GlTextLayout::Layout(const std::shared_ptr<const Font>& font, const std::vector<TextRun>& runs,
                           const TextStyle& style, const UiArea& box, std::vector<LaidGlyph>& out) {
@@ -45,8 +62,7 @@ void GlTextLayout::Layout(const std::shared_ptr<const Font>& font, const std::ve
         for (const Item& item : line.items) {
             const Color color = item.run->color.value_or(style.color);
             if (item.codepoint == 0) {
-                const std::string& name =
-                    item.run->spriteName.empty() ? std::to_string(item.run->spriteIndex) : item.run->spriteName;
+                const std::string name = InlineSpriteName(*item.run);
                 const float bottom = baseline + font->Descent(size);
                 out.push_back({{left + item.x, bottom}, {left + item.x + size, bottom + size}, {0, 0}, {1, 1},
                                // Sprites keep their own colours; only the text's alpha fades them.

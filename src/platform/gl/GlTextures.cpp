@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "platform/graphics/SpriteArt.h"
 #include "platform/log/Log.h"
 
 // The library's own code is not held to our warning flags; static keeps its symbols in this file.
@@ -92,7 +93,10 @@ GLuint GlTextures::Sprite(std::string_view name) {
         const std::filesystem::path file = _spriteDir / (std::string(name) + ".png");
         std::error_code ec;
         if (!std::filesystem::is_regular_file(file, ec)) {
-            Log::Warning("[GlRenderer] no sprite file " + file.string() + ", drawn white");
+            if (const std::optional<SpriteImage> painted = SpriteArt::Paint(name))
+                id = Create(painted->width, painted->height, painted->rgba.data(), true);
+            else
+                Log::Warning("[GlRenderer] no sprite file " + file.string() + ", drawn white");
         } else {
             int w = 0, h = 0, channels = 0;
             stbi_set_flip_vertically_on_load(1);  // GL rows start at the bottom

@@ -26,8 +26,9 @@ public:
 
     GLuint White() const { return _white; }
     GLuint Dot() const { return _dot; }
-    // The sprite's texture; white when the name is empty, the file is missing or unreadable (a
-    // missing file is reported once as a warning, a bad one as an error, each naming the file).
+    // The sprite's texture: its file, else the sprite painted in code of that name (SpriteArt);
+    // white when the name is empty, there is neither or the file is unreadable (a missing one is
+    // reported once as a warning, a bad file as an error, each naming the file).
     GLuint Sprite(std::string_view name);
     // In-memory pixels when it has them, else the sprite of its name; `fallback` for none.
     GLuint Of(const std::shared_ptr<Texture>& texture, GLuint fallback);

@@ -21,7 +21,8 @@ bool Material::IsKnownShader(std::string_view shader) {
     return false;
 }
 
-Material::Material(std::string_view shader, std::string name) : _name(std::move(name)), _id(NextMaterialId()) {
+Material::Material(std::string_view shader, std::string name)
+    : _name(std::move(name)), _id(NextMaterialId()), _lookId(NextMaterialId()) {
     SetShader(shader);
 }
 
@@ -39,7 +40,8 @@ Material::Material(const Material& other)
       _textures(other._textures),
       _blend(other._blend),
       _doubleSided(other._doubleSided),
-      _id(NextMaterialId()) {}
+      _id(NextMaterialId()),
+      _lookId(other._lookId) {}
 
 Material& Material::operator=(const Material& other) {
     if (this == &other) return *this;
@@ -50,8 +52,14 @@ Material& Material::operator=(const Material& other) {
     _textures = other._textures;
     _blend = other._blend;
     _doubleSided = other._doubleSided;
+    _lookId = other._lookId;
     ++_version;
     return *this;
+}
+
+void Material::ChangedLook() {
+    _lookId = NextMaterialId();
+    ++_version;
 }
 
 void Material::SetShader(std::string_view shader) {
@@ -62,7 +70,7 @@ void Material::SetShader(std::string_view shader) {
                    "\", drawn as lit");
         _shader = kLit;
     }
-    ++_version;
+    ChangedLook();
 }
 
 Color Material::GetColor(std::string_view name) const {
@@ -74,7 +82,8 @@ void Material::SetColor(std::string_view name, Color c) {
     auto it = _colors.find(name);
     if (it != _colors.end()) it->second = c;
     else _colors.emplace(std::string(name), c);
-    ++_version;
+    if (name == kColor) ++_version;
+    else ChangedLook();
 }
 
 float Material::GetFloat(std::string_view name, float fallback) const {
@@ -86,7 +95,7 @@ void Material::SetFloat(std::string_view name, float v) {
     auto it = _floats.find(name);
     if (it != _floats.end()) it->second = v;
     else _floats.emplace(std::string(name), v);
-    ++_version;
+    ChangedLook();
 }
 
 std::shared_ptr<Texture> Material::GetTexture(std::string_view name) const {
@@ -98,12 +107,12 @@ void Material::SetTexture(std::string_view name, std::shared_ptr<Texture> textur
     auto it = _textures.find(name);
     if (it != _textures.end()) it->second = std::move(texture);
     else _textures.emplace(std::string(name), std::move(texture));
-    ++_version;
+    ChangedLook();
 }
 
 void Material::SetBlend(BlendMode mode) {
     _blend = mode;
-    ++_version;
+    ChangedLook();
 }
 
 BlendMode Material::EffectiveBlend() const {
@@ -114,7 +123,7 @@ BlendMode Material::EffectiveBlend() const {
 
 void Material::SetDoubleSided(bool on) {
     _doubleSided = on;
-    ++_version;
+    ChangedLook();
 }
 
 }  // namespace Platform

@@ -30,6 +30,13 @@ public:
     // The names most shaders read.
     static constexpr std::string_view kColor = "_Color";
     static constexpr std::string_view kMainTexture = "_MainTex";
+    // Grass is coloured from root to tip by these two and the renderer's tint; it does not read
+    // the main colour (a blade's main colour can change without changing its look).
+    static constexpr std::string_view kBaseColor = "_BaseColor";
+    static constexpr std::string_view kTipColor = "_TipColor";
+    // Lit surfaces: width in world units of the light and dark bands of a mown lawn, along z; 0 for
+    // none.
+    static constexpr std::string_view kStripeWidth = "_Stripes";
 
     static bool IsKnownShader(std::string_view shader);
 
@@ -76,6 +83,10 @@ public:
 
     uint64_t Version() const { return _version; }
     uint64_t Id() const { return _id; }
+    // Equal for materials that draw alike but for their main colour, which drivers pass per
+    // instance: a renderer's own copy keeps batching with its original until it changes something
+    // else (shader, another colour, a float, a texture, the blend or the sides).
+    uint64_t LookId() const { return _lookId; }
 
 private:
     std::string _name;
@@ -87,6 +98,9 @@ private:
     bool _doubleSided = false;
     uint64_t _version = 1;
     uint64_t _id;
+    uint64_t _lookId;
+
+    void ChangedLook();
 };
 
 }  // namespace Platform

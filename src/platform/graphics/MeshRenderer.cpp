@@ -9,7 +9,12 @@ Bounds MeshRenderer::WorldBounds() const {
         const Vec3 p = Tf().Position();
         return {p, p};
     }
-    return TransformBounds(LocalToWorld(), _mesh->GetBounds());
+    return TransformBounds(MeshToWorld(), _mesh->GetBounds());
+}
+
+Mat4 MeshRenderer::MeshToWorld() const {
+    const Transform& tf = Tf();
+    return Mat4::TRS(tf.Position(), tf.Rotation(), Vec3::Scale(tf.LossyScale(), _meshScale));
 }
 
 }  // namespace Platform

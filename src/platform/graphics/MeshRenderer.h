@@ -22,12 +22,21 @@ public:
     Color Tint() const { return _tint; }
     void SetTint(Color tint) { _tint = tint; }
 
+    // The mesh is drawn scaled by this in the object's own space, before the object's pose: one
+    // shared unit mesh serves objects of every size (and keeps batching) while their colliders
+    // keep the object's own scale.
+    Vec3 MeshScale() const { return _meshScale; }
+    void SetMeshScale(Vec3 scale) { _meshScale = scale; }
+    // Object space to world for the mesh: the object's pose times the mesh scale.
+    Mat4 MeshToWorld() const;
+
     // The mesh's bounds under the object's pose; a point at the object when there is no mesh.
     Bounds WorldBounds() const override;
 
 private:
     std::shared_ptr<Mesh> _mesh;
     Color _tint = Color::White();
+    Vec3 _meshScale = Vec3::One();
 };
 
 }  // namespace Platform

@@ -8,6 +8,7 @@ namespace {
 constexpr std::string_view kColorOpen = "color=";
 constexpr std::string_view kColorClose = "/color";
 constexpr std::string_view kSpriteIndex = "sprite=";
+constexpr std::string_view kSpriteIndexAttribute = "sprite index=";  // the shop's prices write it so
 constexpr std::string_view kSpriteName = "sprite name=";
 
 int HexDigit(char c) {
@@ -65,8 +66,13 @@ private:
             _runs.push_back(std::move(run));
             return true;
         }
-        if (body.starts_with(kSpriteIndex)) {
-            std::string_view digits = Unquote(body.substr(kSpriteIndex.size()));
+        const size_t indexAt = body.starts_with(kSpriteIndex)            ? kSpriteIndex.size()
+                               : body.starts_with(kSpriteIndexAttribute) ? kSpriteIndexAttribute.size()
+                                                                         : 0;
+        if (indexAt > 0) {
+            std::string_view value = body.substr(indexAt);
+            while (!value.empty() && value.front() == ' ') value.remove_prefix(1);
+            std::string_view digits = Unquote(value);
             int index = -1;
             auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), index);
             if (ec != std::errc{} || end != digits.data() + digits.size() || index < 0) return false;

@@ -6,6 +6,7 @@
 #include "platform/graphics/MeshShapes.h"
 #include "platform/graphics/ParticleSystem.h"
 #include "platform/graphics/ShaderGlobals.h"
+#include "platform/graphics/SpriteArt.h"
 #include "platform/graphics/SpriteRenderer.h"
 #include "platform/graphics/TrailRenderer.h"
 #include "platform/graphics/WorldText.h"
@@ -117,18 +118,62 @@ TEST_F(GlScene, RenderersSharingMeshAndMaterialDrawInOneInstancedCallWithTheirOw
     EXPECT_TRUE(Near(Pixel(static_cast<int>(l.x), static_cast<int>(l.y)), {1, 0, 0}));
     EXPECT_TRUE(Near(Pixel(static_cast<int>(r.x), static_cast<int>(r.y)), {0, 1, 0}));
 
+    // Its own material, differing only in the main colour: still the same batch, in its colour.
     right.SetTint(Color::White());
-    right.MaterialInstance().SetMainColor({0, 0, 1, 1});  // its own material: a batch of its own
+    Material& own = right.MaterialInstance();
+    own.SetMainColor({0, 0, 1, 1});
     Render();
-    EXPECT_EQ(renderer->LastStats().meshBatches, 2);
+    EXPECT_EQ(renderer->LastStats().meshBatches, 1);
     EXPECT_TRUE(Near(Pixel(static_cast<int>(r.x), static_cast<int>(r.y)), {0, 0, 1}));
     EXPECT_TRUE(Near(Pixel(static_cast<int>(l.x), static_cast<int>(l.y)), {1, 0, 0}));
+
+    // Anything else changed, or a see-through colour, draws apart.
+    own.SetFloat("_Glossiness", 0.5f);
+    Render();
+    EXPECT_EQ(renderer->LastStats().meshBatches, 2);
+    right.SetSharedMaterial(shared);
+    right.MaterialInstance().SetMainColor({0, 0, 1, 0.5f});
+    Render();
+    EXPECT_EQ(renderer->LastStats().meshBatches, 2);
+}
+
+// One unit mesh drawn at two sizes is one batch; its size is the renderer's, not the object's.
+TEST_F(GlScene, AMeshScaleSizesTheSharedMeshAndLitStripesBandTheSurfaceAlongX) {
+    RenderSettings::Of(engine).ambientColor = Color::White();
+    auto lawn = Material::Create(Material::kLit, {0.5f, 0.5f, 0.5f, 1});
+    MeshRenderer& wall = AddCube({0, 0, 0}, lawn);
+    wall.SetMeshScale({3, 2, 0.1f});
+    MeshRenderer& post = AddCube({-1, 2.2f, 0}, lawn);
+    post.SetMeshScale({0.2f, 0.2f, 0.2f});
+    auto at = [&](float x, float y = 0) {
+        const Vec3 p = camera.WorldToScreen({x, y, -0.05f});
+        return Pixel(static_cast<int>(p.x), static_cast<int>(p.y));
+    };
+
+    Render();
+    EXPECT_EQ(renderer->LastStats().meshBatches, 1);
+    EXPECT_EQ(wall.Tf().LocalScale(), Vec3::One());
+    EXPECT_TRUE(Near(at(1.3f), {0.5f, 0.5f, 0.5f}));
+    EXPECT_TRUE(Near(at(1.7f), kBackground)) << "past the wall's right side";
+    EXPECT_TRUE(Near(at(0, 0.9f), {0.5f, 0.5f, 0.5f}));
+    EXPECT_TRUE(Near(at(0, 1.2f), kBackground)) << "over the wall's top";
+    EXPECT_TRUE(Near(at(0.25f), at(0.75f), 0.01f)) << "no stripes asked for";
+
+    lawn->SetFloat(Material::kStripeWidth, 0.5f);
+    Render();
+    const Color light = at(0.25f), dark = at(0.75f);
+    EXPECT_GT(light.g, dark.g + 0.06f);
+    EXPECT_TRUE(Near(at(-0.25f), dark, 0.02f));
+    EXPECT_TRUE(Near(at(1.25f), light, 0.02f));
+    EXPECT_TRUE(Near(at(0.25f, 0.8f), light, 0.02f)) << "bands run along the other axes";
 }
 
 TEST_F(GlScene, GrassBendsAwayFromTheGlobalPositionWithinTheGlobalRange) {
     RenderSettings::Of(engine).ambientColor = Color::White();
-    auto grass = Material::Create(Material::kGrass, {0, 1, 0, 1});
-    grass->SetColor("_BaseColor", {0, 1, 0, 1});
+    // The main colour is no part of a blade's look: red here must not show.
+    auto grass = Material::Create(Material::kGrass, {1, 0, 0, 1});
+    grass->SetColor(Material::kTipColor, {0, 1, 0, 1});
+    grass->SetColor(Material::kBaseColor, {0, 1, 0, 1});
     grass->SetFloat("_Wind", 0);
     grass->SetFloat("_Bend", 1);
     SceneObject& blade = SceneObject::Create("Blade");
@@ -259,15 +304,36 @@ TEST_F(GlScene, TextsDrawTheirGlyphsInsideTheirRectangleInTheirRunColours) {
 TEST_F(GlScene, AMissingSpriteDrawsWhiteAndIsReportedOnceByFile) {
     renderer->SetSpriteDirectory("/nonexistent/sprites");
     Canvas& canvas = AddCanvas();
-    CornerRect(canvas, {0, 0}, {20, 20}).Object().AddComponent<Image>("coin");
-    CornerRect(canvas, {30, 0}, {20, 20}).Object().AddComponent<Image>("coin");
+    CornerRect(canvas, {0, 0}, {20, 20}).Object().AddComponent<Image>("portrait");
+    CornerRect(canvas, {30, 0}, {20, 20}).Object().AddComponent<Image>("portrait");
     CornerRect(canvas, {60, 0}, {20, 20}).Object().AddComponent<Image>("../secret");
     Render();
     Render();
     EXPECT_TRUE(Near(Pixel(10, 10), {1, 1, 1}));
     EXPECT_EQ(log->Count(LogSeverity::Warning), 1);
-    EXPECT_TRUE(log->Contains("/nonexistent/sprites/coin.png", LogSeverity::Warning));
+    EXPECT_TRUE(log->Contains("/nonexistent/sprites/portrait.png", LogSeverity::Warning));
     EXPECT_TRUE(log->Contains("../secret", LogSeverity::Error));
+}
+
+// Without a file, the sprites painted in code are drawn: round, and in a price's inline sprite the
+// coin's own gold.
+TEST_F(GlScene, SpritesPaintedInCodeNeedNoFileAndDrawRound) {
+    renderer->SetSpriteDirectory("/nonexistent/sprites");
+    Canvas& canvas = AddCanvas();
+    CornerRect(canvas, {10, 10}, {60, 60}).Object().AddComponent<Image>(std::string(SpriteArt::kCircle)).SetColor({1, 0, 0, 1});
+    UiRect& price = CornerRect(canvas, {90, 10}, {60, 60});
+    price.Object().AddComponent<Text>("<sprite index= 0>").SetFontSize(50);
+    Render();
+    EXPECT_TRUE(Near(Pixel(40, 40), {1, 0, 0})) << "the disc's middle, tinted";
+    EXPECT_TRUE(Near(Pixel(12, 12), kBackground)) << "the square's corner, outside the disc";
+    int gold = 0;
+    for (int y = 10; y < 70; ++y)
+        for (int x = 90; x < 150; ++x) {
+            const Color p = Pixel(x, y);
+            gold += p.r > 0.8f && p.g > 0.55f && p.b < 0.4f ? 1 : 0;
+        }
+    EXPECT_GT(gold, 200) << "the inline coin";
+    EXPECT_EQ(log->Count(LogSeverity::Warning), 0);
 }
 
 TEST_F(GlScene, SeeThroughMeshesBlendOverWhatLiesBehindAndEditedMeshesAreUploadedAgain) {

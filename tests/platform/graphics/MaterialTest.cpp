@@ -94,5 +94,40 @@ TEST_F(Materials, BlendFollowsTheShaderAndTheMainColourUnlessSet) {
     }
 }
 
+// A renderer's own copy draws like its original, and batches with it, until it changes more than
+// the main colour, which drivers pass per instance.
+TEST_F(Materials, ACopyKeepsItsOriginalsLookUntilMoreThanTheMainColourChanges) {
+    struct Edit {
+        const char* what;
+        void (*apply)(Material&);
+        bool keepsLook;
+    };
+    const Edit edits[] = {
+        {"main colour", [](Material& m) { m.SetMainColor({0, 0, 1, 1}); }, true},
+        {"name", [](Material& m) { m.SetName("Other"); }, true},
+        {"another colour", [](Material& m) { m.SetColor(Material::kTipColor, {0, 1, 0, 1}); }, false},
+        {"a float", [](Material& m) { m.SetFloat(Material::kStripeWidth, 2); }, false},
+        {"a texture", [](Material& m) { m.SetMainTexture(std::make_shared<Texture>("grass")); }, false},
+        {"the shader", [](Material& m) { m.SetShader(Material::kUnlit); }, false},
+        {"the blend", [](Material& m) { m.SetBlend(BlendMode::Additive); }, false},
+        {"the sides", [](Material& m) { m.SetDoubleSided(true); }, false},
+    };
+    for (const Edit& e : edits) {
+        SCOPED_TRACE(e.what);
+        Material copy(*shared);
+        EXPECT_NE(copy.Id(), shared->Id());
+        ASSERT_EQ(copy.LookId(), shared->LookId());
+        const uint64_t version = copy.Version();
+        e.apply(copy);
+        EXPECT_EQ(copy.LookId() == shared->LookId(), e.keepsLook);
+        if (e.what != std::string_view("name")) EXPECT_GT(copy.Version(), version);
+    }
+    // Two materials made apart never share a look, even with equal values.
+    EXPECT_NE(Material::Create(Material::kLit, {1, 0, 0, 1})->LookId(), shared->LookId());
+    Material assigned;
+    assigned = *shared;
+    EXPECT_EQ(assigned.LookId(), shared->LookId());
+}
+
 }  // namespace
 }  // namespace Platform::Testing

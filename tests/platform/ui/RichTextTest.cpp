@@ -59,6 +59,8 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"with_alpha", "<color=#FF000080>x</color>", {Colored("x", {1, 0, 0, 128 / 255.0f})}},
         ParseCase{"quoted_colour", "<color=\"#ff0000\">x</color>", {Colored("x", kRed)}},
         ParseCase{"sprite_index", "+5 <sprite=2>", {Plain("+5 "), SpriteAt(2)}},
+        ParseCase{"sprite_index_attribute", "<sprite index= 0>  12", {SpriteAt(0), Plain("  12")}},
+        ParseCase{"sprite_index_attribute_quoted", "<sprite index=\"3\">", {SpriteAt(3)}},
         ParseCase{"sprite_name", "<sprite name=\"coin\">x<sprite name=gem>",
                   {SpriteNamed("coin"), Plain("x"), SpriteNamed("gem")}},
         ParseCase{"bad_hex_is_text", "<color=#GG0000>x", {Plain("<color=#GG0000>x")}},
