@@ -66,6 +66,9 @@ int RunApp(const AppOptions& options) {
     FrameLoopSettings loopSettings;
     loopSettings.frames = options.frames;
     if (options.levels > 0 && options.frames < 0 && options.headless) loopSettings.frames = kMaxFramesForLevels;
+    // A chosen picture is taken however long the run must be to reach it.
+    if (options.frames < 0 && !options.screenshotFile.empty() && options.screenshotFrame >= 0)
+        loopSettings.frames = options.screenshotFrame + 1;
     loopSettings.headlessDefaultFrames = kDefaultHeadlessFrames;
     loopSettings.screenshotFile = options.screenshotFile;
     loopSettings.screenshotFrame = options.screenshotFrame;

@@ -37,7 +37,7 @@ std::string HelpText() {
            "  --record FILE        record this run's input into a replay file\n"
            "  --replay FILE        play the input of a replay file\n"
            "  --screenshot FILE    write a PNG of the last frame (or of --screenshot-frame N)\n"
-           "  --screenshot-frame N the frame (from 0) to take the screenshot of\n"
+           "  --screenshot-frame N the frame (from 0) to take the screenshot of; the run ends there\n"
            "  --report json        print a JSON report on standard output at exit\n"
            "  --release            run as a release build (no developer checks or traces)\n"
            "  --offline            run without network: events are kept in the data directory\n"

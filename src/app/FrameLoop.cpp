@@ -29,6 +29,11 @@ bool IsScreenshotFrame(const FrameLoopSettings& s, int frame, int last) {
     return s.screenshotFrame >= 0 ? frame == s.screenshotFrame : frame == last;
 }
 
+// A picture of a chosen frame is what the run was for: it ends there.
+bool EndsOnScreenshot(const FrameLoopSettings& s, int frame) {
+    return !s.screenshotFile.empty() && s.screenshotFrame >= 0 && frame == s.screenshotFrame;
+}
+
 class HeadlessLoop : public FrameLoop {
 public:
     explicit HeadlessLoop(FrameLoopSettings s) : _s(std::move(s)) {
@@ -44,7 +49,7 @@ public:
             Timer t;
             engine.Step();
             stats.Add(t.Ms());
-            bool last = i == _s.frames - 1 || (stop && stop());
+            bool last = i == _s.frames - 1 || (stop && stop()) || EndsOnScreenshot(_s, i);
             if (IsScreenshotFrame(_s, i, last ? i : -2)) ok = Shoot(engine) && ok;
             if (last) break;
         }
@@ -90,7 +95,7 @@ public:
             engine.Step();
             stats.Add(t.Ms());
             _renderer->Render(engine, w, h);
-            bool last = (_s.frames >= 0 && i == _s.frames - 1) || (stop && stop());
+            bool last = (_s.frames >= 0 && i == _s.frames - 1) || (stop && stop()) || EndsOnScreenshot(_s, i);
             if (IsScreenshotFrame(_s, i, last ? i : -2)) ok = Platform::WriteFramebufferPng(_s.screenshotFile, w, h) && ok;
             _window->SwapBuffers();  // paced by the display's refresh
             if (last) break;

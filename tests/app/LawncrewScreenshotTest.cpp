@@ -45,20 +45,22 @@ protected:
         if (!Platform::HeadlessGl::Open(16, 16, error)) GTEST_SKIP() << "no GL 3.3 context: " << error;
     }
 
-    // Runs the game for `frame` + 1 frames and loads the picture of frame `frame`. `bot`: the bot
-    // plays (it presses play at once); without it the start screen waits for a touch.
+    // Runs the game until the picture of frame `frame` is taken, which ends the run, and loads it.
+    // `bot`: the bot plays (it presses play at once); without it the start screen waits for a touch.
     ScreenshotPicture Shoot(int frame, bool bot) {
         const std::filesystem::path png = dir / ("frame" + std::to_string(frame) + ".png");
         const std::filesystem::path log = dir / "log.txt";
+        const std::filesystem::path report = dir / "report.json";
         // The game's leaks are checked by the runs of its own tests; here only its picture counts.
         const std::string command = std::string("ASAN_OPTIONS=detect_leaks=0 ") + LAWNCREW_EXE + " --headless --offline --seed " + kSeed +
-                                    (bot ? " --bot" : "") + " --frames " + std::to_string(frame + 1) +
-                                    " --screenshot " + png.string() + " --screenshot-frame " + std::to_string(frame) +
+                                    (bot ? " --bot" : "") + " --report json --screenshot " + png.string() + " --screenshot-frame " + std::to_string(frame) +
                                     " --width " + std::to_string(kWidth) + " --height " + std::to_string(kHeight) +
                                     " --assets " + LC_TEST_ASSETS + " --data-dir " + (dir / "data").string() +
-                                    " >/dev/null 2>" + log.string();
+                                    " >" + report.string() + " 2>" + log.string();
         const int status = std::system(command.c_str());
         EXPECT_EQ(status, 0) << command << "\n" << ReadAll(log);
+        EXPECT_NE(ReadAll(report).find("{\"frames\":" + std::to_string(frame + 1) + ","), std::string::npos)
+            << "the run did not end on its screenshot: " << ReadAll(report);
         std::string error;
         ScreenshotPicture picture = ScreenshotPicture::Load(png.string(), error);
         EXPECT_EQ(picture.Width(), kWidth) << error << "\n" << ReadAll(log);
