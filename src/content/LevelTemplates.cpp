@@ -40,6 +40,7 @@ struct PieceLook {
 // material alone.
 struct LevelLook {
     std::vector<PieceLook> pieces;
+    std::vector<std::shared_ptr<Mesh>> ladders;  // in the level's order, in the level's coordinates
     std::shared_ptr<Material> figures;  // lit white: the seller's and the boat's vertex colours show
 };
 
@@ -68,6 +69,7 @@ std::shared_ptr<const LevelLook> MakeLook(const LevelDescription& level) {
                                 p->size, material, phantom});
     }
     look->figures = Material::Create(Material::kLit, Color::White(), "Figures");
+    for (const CustomGame::LevelLadder& l : level.ladders) look->ladders.push_back(LookMeshes::Ladder(l.bottom, l.top));
     return look;
 }
 
@@ -82,6 +84,10 @@ void Decorate(SceneObject& root, const LevelDescription& level, const LevelLook&
             if (p.phantom) o->AddComponent<CustomGame::stairs>().SetLook(renderer, p.material, p.phantom);
         }
     CustomGame::LadderModule::AddToLevel(root, level);
+    if (SceneObject* ladders = Find(root, Names::kLadders))
+        for (size_t i = 0; i < look.ladders.size(); ++i)
+            if (SceneObject* o = ladders->FindChild(CustomGame::LevelBuilder::LadderName(i)))
+                o->AddComponent<MeshRenderer>(look.ladders[i], look.figures);
 
     SceneObject* zoneObject = Find(root, Names::kSellZone);
     SceneObject* girl = zoneObject ? zoneObject->FindChild(Names::kGirl) : nullptr;

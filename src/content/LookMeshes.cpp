@@ -116,6 +116,26 @@ const std::shared_ptr<Mesh>& LookMeshes::Driver() {
     return mesh;
 }
 
+std::shared_ptr<Mesh> LookMeshes::Ladder(Vec3 bottom, Vec3 top) {
+    constexpr float kHalfWidth = 0.3f;
+    constexpr float kRail = 0.07f;
+    constexpr float kRungGap = 0.3f;
+    constexpr float kProud = 0.5f;  // above the top end
+    const Vec3 along = top - bottom;
+    const float length = along.Length() + kProud;
+    const Vec3 up = length > 0 ? along.Normalized() : Vec3::Up();
+    Vec3 across = Vec3::Cross(Vec3::Up(), up);
+    if (across.SqrLength() < 1e-6f) across = Vec3::Right();
+    across = across.Normalized();
+    const Quat turn = Quat::LookRotation(Vec3::Cross(across, up).Normalized(), up);
+    const auto box = MeshShapes::Cube();
+    MeshCombiner m;
+    auto place = [&](Vec3 local, Vec3 size) { m.Add(box, bottom + turn * local, turn, size, kWood); };
+    for (float side : {-1.0f, 1.0f}) place({side * kHalfWidth, length * 0.5f, 0}, {kRail, length, kRail});
+    for (float y = kRungGap; y < length - 0.1f; y += kRungGap) place({0, y, 0}, {kHalfWidth * 2, 0.05f, 0.05f});
+    return m.Finish("Ladder");
+}
+
 const std::shared_ptr<Mesh>& LookMeshes::Seller() {
     static const std::shared_ptr<Mesh> mesh = MakeSeller();
     return mesh;

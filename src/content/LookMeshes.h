@@ -25,6 +25,9 @@ public:
     static const std::shared_ptr<Platform::Mesh>& Seller();
     // The boat of the end of a level, its waterline at y = 0, bow towards +z.
     static const std::shared_ptr<Platform::Mesh>& Boat();
+    // A wooden ladder from `bottom` to `top` (coordinates of the object it is drawn on), standing
+    // a little proud of its top end so that it shows over the edge it leans on. Made anew per call.
+    static std::shared_ptr<Platform::Mesh> Ladder(Platform::Vec3 bottom, Platform::Vec3 top);
 };
 
 }  // namespace Content
