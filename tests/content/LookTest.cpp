@@ -9,6 +9,7 @@
 #include "content/LevelTemplates.h"
 #include "content/LookMeshes.h"
 #include "game/level/LevelBuilder.h"
+#include "game/level/LevelTestSupport.h"
 #include "platform/graphics/MeshRenderer.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/scene/Objects.h"
@@ -28,14 +29,10 @@ class LookTest : public Platform::Testing::EngineFixture {
 protected:
     GrassBlades blades{GameTemplates::Blade(false), {GameTemplates::Blade(true)}, 10};
 
+    // A piece of the shared test builder, numbered and coloured.
     static LevelPiece Piece(PieceKind kind, int index, Vec3 center, Vec3 size, Platform::Color color, Vec3 rotation = {}) {
-        LevelPiece p;
-        p.kind = kind;
+        LevelPiece p = CustomGame::Testing::Piece(kind, center, size, rotation, kind == PieceKind::Wall ? "Level" : "Ground");
         p.index = index;
-        p.center = center;
-        p.size = size;
-        p.rotation = rotation;
-        p.layer = kind == PieceKind::Wall ? "Level" : "Ground";
         p.color = color;
         return p;
     }
