@@ -4,6 +4,7 @@
 
 #include "frame/SceneLoader.h"
 #include "platform/audio/AudioListener.h"
+#include "platform/graphics/SpriteArt.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -29,7 +30,7 @@ constexpr Vec2 kGaugeSize{640, 40};
 constexpr float kGaugeInset = 6;
 constexpr float kSpinnerSize = 120;
 constexpr int kSpinnerDots = 8;
-constexpr float kSpinnerDot = 22;
+constexpr float kSpinnerDot = 26;
 
 // The screen fades element by element, so nothing in it is hidden by drawing over it: what lay
 // below would show through while it fades.
@@ -56,7 +57,8 @@ Image& Spinner(SceneObject& screen) {
         const Vec2 at{radius * std::cos(angle), radius * std::sin(angle)};
         Color dot = Ui::kCoin;
         dot.a = 1 - 0.8f * static_cast<float>(i) / kSpinnerDots;
-        Ui::Box(Ui::Node(spinner, "Dot", {{0.5f, 0.5f}, at, {kSpinnerDot, kSpinnerDot}}), dot);
+        Ui::Box(Ui::Node(spinner, "Dot", {{0.5f, 0.5f}, at, {kSpinnerDot, kSpinnerDot}}), dot)
+            .SetSprite(std::string(Platform::SpriteArt::kCircle));
     }
     return ring;
 }
