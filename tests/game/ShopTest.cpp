@@ -140,6 +140,18 @@ TEST_F(ShopTest, ThePodsCounterTakesTheGradientsColourAndIgnoresALoadAboveTheCap
     EXPECT_FLOAT_EQ(Ui().podsTxt->GetColor().r, 1);
 }
 
+TEST_F(ShopTest, TheNextLevelButtonCannotBePressedUnderTheEndScreen) {
+    Boot(Lawn());
+    Play();
+    Ui().showNextLevelButton();
+    const Platform::Button* next = Ui().nextLevelButton->Get<Platform::Button>();
+    ASSERT_TRUE(Core::PressPoint(next));
+    Game().startEndProcess();
+    ASSERT_TRUE(StepUntil([&] { return CoreGame().UIManager->IsShowingDeathScreen(); }, 600));
+    Step(5);
+    EXPECT_FALSE(Core::PressPoint(next)) << "a second press would complete the level again";
+}
+
 TEST_F(ShopTest, ClosingTheEndScreenShowsTheLoadingCoverForASecond) {
     Boot(Lawn());
     Play();
