@@ -20,7 +20,6 @@
 #include "platform/ui/Text.h"
 #include "presentation/SoundManager.h"
 #include "progression/CurrencyManager.h"
-#include "ui/UiAuthoring.h"
 
 namespace CustomGame {
 
@@ -72,7 +71,6 @@ void UIManager::startCoinFx(Platform::Vec3 worldPos, int /*count*/) { StartRouti
 namespace {
 
 constexpr float kCoinScatterPx = 150;
-constexpr Platform::Vec2 kCoinSize{64, 64};
 
 // Where a screen pixel lies in the coin holder's space, which the coins are placed in.
 Platform::Vec2 InHolder(const Platform::UiRect& holder, Platform::Vec2 screen) { return holder.ScreenToLocal(screen); }
@@ -83,16 +81,10 @@ Platform::SceneObject* UIManager::SpawnCoin(Platform::Vec3 worldPos) const {
     Platform::SceneObject* holder = coinFxHolder.Get();
     const Platform::UiRect* holderRect = holder ? holder->Get<Platform::UiRect>() : nullptr;
     const Platform::Camera* camera = Platform::Camera::Main();
-    if (!holderRect || !camera) return nullptr;
+    if (!holderRect || !camera || !UiCoin.IsSet()) return nullptr;
     const Platform::Vec3 onScreen = camera->WorldToScreen(worldPos);
     const Platform::Vec2 at = Platform::Vec2{onScreen.x, onScreen.y} + Platform::Random::InsideUnitCircle() * kCoinScatterPx;
-    Platform::SceneObject* coin = nullptr;
-    if (UiCoin.IsSet()) {
-        coin = &Platform::Instantiate(UiCoin, &holder->Tf());
-    } else {
-        coin = &Core::UiAuthoring::Node(*holder, "UiCoin", {{0.5f, 0.5f}, {}, kCoinSize});
-        Core::UiAuthoring::Box(*coin, Core::UiAuthoring::kCoin);
-    }
+    Platform::SceneObject* coin = &Platform::Instantiate(UiCoin, &holder->Tf());
     if (Platform::UiRect* rect = coin->Get<Platform::UiRect>()) rect->SetAnchoredPosition(InHolder(*holderRect, at));
     coin->Tf().SetLocalRotation(Platform::Quat{});
     coin->Tf().SetLocalScale(Platform::Vec3{});

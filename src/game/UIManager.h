@@ -87,7 +87,8 @@ public:
     long long coinsEarned() const { return _coinsEarned; }
 
 private:
-    // The drawn coin on the holder, over the seller's screen point; none without holder or camera.
+    // The drawn coin on the holder, over the seller's screen point; none without holder, camera or
+    // coin template.
     Platform::SceneObject* SpawnCoin(Platform::Vec3 worldPos) const;
     int _coinsInFlight = 0;
     long long _coinsEarned = 0;
