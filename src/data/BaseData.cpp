@@ -2,8 +2,7 @@
 
 #include "data/SaveManager.h"
 #include "data/TableIntegrity.h"
-#include "frame/CoreGameManager.h"
-#include "frame/Options.h"
+#include "utils/ICoreGame.h"
 #include "platform/log/Log.h"
 
 namespace Core {
@@ -11,7 +10,7 @@ namespace {
 constexpr const char* kTag = "[BaseData(Specific)] CheckIntegrity ";
 }  // namespace
 
-void BaseData::Init(CoreGameManager& game_) {
+void BaseData::Init(ICoreGame& game_) {
     _game = &game_;
     LoadFromLocalSave();
     CheckIntegrity();
@@ -24,7 +23,7 @@ void BaseData::LoadFromLocalSave() {
 }
 
 bool BaseData::CheckIntegrity() {
-    if (CoreGameManager::CurrentOptions().isRelease) return false;
+    if (ICoreGame::CurrentOptions().isRelease) return false;
     CheckTableKeys<EnumTextCustom>(allInfosText, kTag, "allInfosText", "Text",
                                    [](const InfoText& t) { return t.TypeText.valCustom; },
                                    [](const InfoText& t) { return t.TypeText.ToString(); });

@@ -7,13 +7,13 @@
 #include "data/InfoGamestat.h"
 #include "data/InfoText.h"
 #include "platform/scene/Component.h"
-#include "presentation/SoundInfos.h"
-#include "presentation/SpecialEffectInfos.h"
-#include "progression/InfoTutorial.h"
+#include "data/SoundInfos.h"
+#include "data/SpecialEffectInfos.h"
+#include "data/InfoTutorial.h"
 
 namespace Core {
 
-class CoreGameManager;
+class ICoreGame;
 
 class BaseData : public Platform::Component {
 public:
@@ -30,7 +30,7 @@ public:
     InfoGamestat& GetGameStat(EnumGamestatTypeCustom type) { return allGameStats.at(static_cast<size_t>(type)); }
 
     // Stores the owner, loads the saved tutorial flags, then checks the tables.
-    virtual void Init(CoreGameManager& game_);
+    virtual void Init(ICoreGame& game_);
     virtual void Reset() {}
     virtual void DoUpdate() {}
     virtual void SaveAllToLocalSave() {}
@@ -40,7 +40,7 @@ protected:
     // False at once in a release build; true after checking (errors are logged, never raised).
     virtual bool CheckIntegrity();
 
-    CoreGameManager* _game = nullptr;  // owner; lives as long as the main scene
+    ICoreGame* _game = nullptr;  // owner; lives as long as the main scene
 };
 
 }  // namespace Core

@@ -5,12 +5,9 @@
 #include "data/BaseData.h"
 #include "data/SaveManager.h"
 #include "data/TableIntegrity.h"
-#include "frame/CoreGameManager.h"
-#include "frame/Options.h"
+#include "utils/ICoreGame.h"
 #include "platform/log/Log.h"
-#include "presentation/IPool.h"
-#include "publishing/config/PublishingConfig.h"
-#include "progression/QuestManager.h"
+#include "data/IPool.h"
 #include "utils/Tools.h"
 
 namespace Core {
@@ -19,7 +16,7 @@ namespace {
 constexpr const char* kTag = "[AllData] CheckIntegrity ";
 }  // namespace
 
-void CoreData::Init(CoreGameManager& game_) {
+void CoreData::Init(ICoreGame& game_) {
     _game = &game_;
     _intance = this;
     for (SpecialEffectInfos& fx : allSFXInfos) fx.Init(game_);
@@ -38,8 +35,8 @@ void CoreData::OnDestroyed() {
 }
 
 void CoreData::CheckIntegrity() const {
-    if (CoreGameManager::CurrentOptions().isRelease) return;
-    if (!publishingConfig) Platform::Log::Error(std::string(kTag) + "Config File is not present");
+    if (ICoreGame::CurrentOptions().isRelease) return;
+    if (!publishingConfig.IsAlive()) Platform::Log::Error(std::string(kTag) + "Config File is not present");
     CheckTableKeys<EnumTextType>(allInfosText, kTag, "allInfosText", "Text",
                                  [](const InfoText& t) { return t.TypeText.valStandard; },
                                  [](const InfoText& t) { return t.TypeText.ToString(); });
@@ -56,7 +53,7 @@ void CoreData::InitAllPools() {
     std::stable_sort(allPools.begin(), allPools.end(),
                      [](const IPool* a, const IPool* b) { return a->NbElementsMax() > b->NbElementsMax(); });
     for (IPool* p : allPools) p->Init();
-    if (CoreGameManager::CurrentOptions().isShowPoolsDebug)
+    if (ICoreGame::CurrentOptions().isShowPoolsDebug)
         Platform::Log::Info("[CoreData] InitAllPools allPools: " + Tools::GetFullInfo(allPools, true, -1));
     _isPoolsInit = true;
 }
@@ -65,7 +62,7 @@ void CoreData::LoadFromLocalSave() {
     const std::vector<InfoGamestat*> all = InfoGamestat::GetAllGamestats();
     for (InfoGamestat* s : all) s->LoadFromSerializedData();
     for (InfoGamestat* s : all) s->Reset();
-    if (_game && _game->QuestManager) _game->QuestManager->Load();
+    if (_game) _game->OnLocalSaveLoaded();
 }
 
 void CoreData::Reset() {

@@ -15,8 +15,8 @@
 #include "platform/scene/Component.h"
 #include "platform/scene/Handle.h"
 #include "platform/scene/Template.h"
-#include "presentation/SoundInfos.h"
-#include "presentation/SpecialEffectInfos.h"
+#include "data/SoundInfos.h"
+#include "data/SpecialEffectInfos.h"
 
 namespace ScriptsCore::Tools {
 class PublishingConfig;
@@ -24,7 +24,7 @@ class PublishingConfig;
 
 namespace Core {
 
-class CoreGameManager;
+class ICoreGame;
 class IPool;
 
 class CoreData : public Platform::Component {
@@ -48,7 +48,7 @@ public:
     SoundInfos& GetSoundInfos(SoundRef type) { return allSoundInfos.at(Index(type)); }
     SpecialEffectInfos& GetSFXInfos(EffectType type) { return allSFXInfos.at(Index(type)); }
 
-    void Init(CoreGameManager& game_);
+    void Init(ICoreGame& game_);
     void InitAllPools();
     void Reset();
     void LoadFromLocalSave();
@@ -75,7 +75,7 @@ private:
 
     static inline CoreData* _intance = nullptr;
     static inline bool _isPoolsInit = false;
-    CoreGameManager* _game = nullptr;  // owner; lives as long as the main scene
+    ICoreGame* _game = nullptr;  // owner; lives as long as the main scene
     std::vector<IPool*> allPools;
 };
 

@@ -5,23 +5,21 @@
 #include "data/BaseData.h"
 #include "data/CoreData.h"
 #include "data/SaveManager.h"
-#include "frame/BaseGameManager.h"
-#include "frame/CoreGameManager.h"
+#include "utils/ICoreGame.h"
 #include "platform/log/Log.h"
 #include "utils/Tools.h"
 
 namespace Core {
 
 bool InfoGamestat::IsPlayerPlaying() {
-    CoreGameManager* game = CoreGameManager::Instance();
-    BaseGameManager* specific = game ? game->GameManagerSpecific.Get() : nullptr;
+    ICoreGame* game = ICoreGame::Instance();
     // Without a game there is no player: values move, records and totals stay.
-    return specific && specific->IsPlayerPlaying();
+    return game && game->GameManagerSpecific.IsAlive() && game->IsPlayerPlaying();
 }
 
 namespace {
 SaveManager* Store() {
-    CoreGameManager* game = CoreGameManager::Instance();
+    ICoreGame* game = ICoreGame::Instance();
     SaveManager* save = game ? game->SaveManager.Get() : nullptr;
     if (!save) Platform::Log::Error("[InfoGamestat] no save store: the core game manager has no SaveManager");
     return save;
@@ -101,7 +99,7 @@ InfoGamestat& InfoGamestat::GetGameStat(EnumGamestatTypeStd type) {
 }
 
 InfoGamestat& InfoGamestat::GetGameStat(EnumGamestatTypeCustom type) {
-    CoreGameManager* game = CoreGameManager::Instance();
+    ICoreGame* game = ICoreGame::Instance();
     BaseData* data = game ? game->AllDataSpecific() : nullptr;
     if (!data) throw std::logic_error("[InfoGamestat] GetGameStat of a custom kind without a game registry");
     return data->GetGameStat(type);
@@ -112,7 +110,7 @@ std::vector<InfoGamestat*> InfoGamestat::GetAllGamestats() {
     if (CoreData* data = CoreData::Instance()) {
         for (InfoGamestat& s : data->allInfosGamestat) all.push_back(&s);
     }
-    CoreGameManager* game = CoreGameManager::Instance();
+    ICoreGame* game = ICoreGame::Instance();
     if (BaseData* specific = game ? game->AllDataSpecific() : nullptr) {
         for (InfoGamestat& s : specific->allGameStats) all.push_back(&s);
     }

@@ -4,8 +4,7 @@
 
 #include "data/BaseData.h"
 #include "data/CoreData.h"
-#include "frame/CoreGameManager.h"
-#include "frame/Options.h"
+#include "utils/ICoreGame.h"
 #include "platform/app/Application.h"
 #include "platform/log/Log.h"
 #include "platform/scene/Engine.h"
@@ -14,15 +13,15 @@ namespace Core {
 namespace {
 
 CoreData& Registry() {
-    if (!CoreGameManager::Instance()) CoreGameManager::InitOffline();
+    if (!ICoreGame::Instance()) ICoreGame::InitOffline();
     CoreData* data = CoreData::Instance();
     if (!data) throw std::logic_error("[iText] text lookup before the data registry is initialized");
     return *data;
 }
 
 BaseData& GameRegistry() {
-    if (!CoreGameManager::Instance()) CoreGameManager::InitOffline();
-    CoreGameManager* game = CoreGameManager::Instance();
+    if (!ICoreGame::Instance()) ICoreGame::InitOffline();
+    ICoreGame* game = ICoreGame::Instance();
     BaseData* data = game ? game->AllDataSpecific() : nullptr;
     if (!data) throw std::logic_error("[iText] custom text lookup without a game registry");
     return *data;
@@ -37,7 +36,7 @@ const TextByLang* InfoText::Find(Platform::SystemLanguage language) const {
 }
 
 std::string InfoText::TextLocalized() {
-    const Options& options = CoreGameManager::CurrentOptions();
+    const OptionValues& options = ICoreGame::CurrentOptions();
     const TextByLang* found = nullptr;
     if (Platform::Engine::HasCurrent() && options.isForceLang) {
         found = Find(options.languageForced);

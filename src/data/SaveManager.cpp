@@ -2,12 +2,11 @@
 
 #include "data/InfoGamestat.h"
 #include "data/ProgressSimulator.h"
-#include "frame/CoreGameManager.h"
-#include "frame/Options.h"
+#include "utils/ICoreGame.h"
 #include "platform/log/Log.h"
 #include "platform/storage/Preferences.h"
-#include "progression/InfoTutorial.h"
-#include "progression/Quest.h"
+#include "data/InfoTutorial.h"
+#include "data/Quest.h"
 
 namespace Core {
 namespace {
@@ -28,7 +27,7 @@ private:
 
 }  // namespace
 
-const Options& SaveManager::GameOptions() const { return _game ? _game->GameOptions() : CoreGameManager::DefaultOptions(); }
+const OptionValues& SaveManager::GameOptions() const { return _game ? _game->GameOptions() : ICoreGame::DefaultOptions(); }
 
 bool SaveManager::UseStore() const { return GameOptions().isUseSaveManager; }
 

@@ -11,11 +11,11 @@
 
 namespace Core {
 
-class CoreGameManager;
+class ICoreGame;
 class InfoGamestat;
 class InfoTutorial;
 class Quest;
-class Options;
+struct OptionValues;
 
 class SaveManager : public Platform::Component {
 public:
@@ -30,7 +30,7 @@ public:
     static constexpr const char* kKeyTimePlayedLastTryShowRate = "General_TimePlayedLastTryShowRate";
     static constexpr const char* kKeySaveVersion = "General_SaveVersion";
 
-    void Init(CoreGameManager& game_) { _game = &game_; }
+    void Init(ICoreGame& game_) { _game = &game_; }
     void CheckSaveVersion();
 
     // Always read from and written to the preferences store, whatever the switch.
@@ -77,7 +77,7 @@ private:
     static constexpr int kIntUnread = INT_MIN;
     static constexpr float kFloatUnread = std::numeric_limits<float>::lowest();
 
-    const Options& GameOptions() const;
+    const OptionValues& GameOptions() const;
     bool UseStore() const;
     bool CachedBool(int& cache, const char* key, bool def) { return CachedInt(cache, key, def ? 1 : 0) == 1; }
     int CachedInt(int& cache, const char* key, int def);
@@ -94,7 +94,7 @@ private:
     float _totalboughtValue = kFloatUnread;
     float _volSFX = kFloatUnread;
     float _timePlayedLastTryShowRate = kFloatUnread;
-    CoreGameManager* _game = nullptr;  // owner; lives as long as the main scene
+    ICoreGame* _game = nullptr;  // owner; lives as long as the main scene
     int _intTemp = 0;
     float _floatTemp = 0;
 };

@@ -4,7 +4,7 @@
 
 namespace Core {
 
-void TweakableManager::Init(CoreGameManager& manager) {
+void TweakableManager::Init(ICoreGame& manager) {
     _game = &manager;
     Platform::Log::Info("[TweakableManager] Init");
 }

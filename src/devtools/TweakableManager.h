@@ -4,14 +4,14 @@
 
 namespace Core {
 
-class CoreGameManager;
+class ICoreGame;
 
 class TweakableManager : public Platform::Component {
 public:
-    void Init(CoreGameManager& manager);
+    void Init(ICoreGame& manager);
 
 private:
-    CoreGameManager* _game = nullptr;
+    ICoreGame* _game = nullptr;
 };
 
 }  // namespace Core

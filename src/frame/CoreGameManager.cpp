@@ -21,6 +21,7 @@
 #include "progression/AdvancementConstant.h"
 #include "progression/AdvancementEventManager.h"
 #include "progression/CurrencyManager.h"
+#include "progression/QuestManager.h"
 #include "publishing/ads/AdsEventStrategy.h"
 #include "publishing/manager/EventManagerBehavior.h"
 #include "publishing/monitors/CriticalFramerateEventSender.h"
@@ -33,31 +34,28 @@ using Platform::Log;
 using ScriptsCore::Tools::AdvancementMetric;
 using ScriptsCore::Tools::Events::AdsEventStrategy;
 
-CoreGameManager::CoreGameManager() = default;
+namespace {
+// How the framework's InitOffline finds a core manager that is not the instance yet.
+ICoreGame* FindInCurrentScene() {
+    if (!Platform::Engine::HasCurrent()) return nullptr;
+    return Platform::Engine::Current().FindFirst<CoreGameManager>(true);
+}
+}  // namespace
+
+CoreGameManager::CoreGameManager() { SetOfflineFinder(&FindInCurrentScene); }
 CoreGameManager::~CoreGameManager() = default;
 
-void CoreGameManager::OnCreate() { _instance = this; }
+CoreGameManager* CoreGameManager::Instance() { return dynamic_cast<CoreGameManager*>(ICoreGame::Instance()); }
 
-void CoreGameManager::OnDestroyed() {
-    if (_instance == this) _instance = nullptr;
-}
+void CoreGameManager::OnCreate() { BecomeInstance(); }
+
+void CoreGameManager::OnDestroyed() { ResignInstance(); }
 
 // ---- Queries -----------------------------------------------------------------------------
 
-const Options& CoreGameManager::DefaultOptions() {
-    static Options defaults;
-    return defaults;
-}
-
-const Options& CoreGameManager::GameOptions() const {
+const OptionValues& CoreGameManager::GameOptions() const {
     if (Options* o = _options.Get()) return *o;
-    if (Options* o = Options::Instance()) return *o;
-    return DefaultOptions();
-}
-
-const Options& CoreGameManager::CurrentOptions() {
-    if (_instance) return _instance->GameOptions();
-    if (Options* o = Options::Instance()) return *o;
+    if (const OptionValues* published = OptionValues::Published()) return *published;
     return DefaultOptions();
 }
 
@@ -95,6 +93,11 @@ int CoreGameManager::DisplayedLevel() const {
 
 float CoreGameManager::LevelProgression() const { return InfoGamestat::GetValueCurrent(EnumGamestatTypeStd::LevelProgress); }
 float CoreGameManager::TimePlayedTotalSecs() const { return InfoGamestat::GetValueCumulated(EnumGamestatTypeStd::TimePlayedSecs); }
+Platform::SceneObject* CoreGameManager::SpecialEffectsRoot() const {
+    Core::CoreData* data = CoreData.Get();
+    return data ? data->rootSpecialEffects.Get() : nullptr;
+}
+
 float CoreGameManager::TimeThisGame() const { return InfoGamestat::GetValueCurrent(EnumGamestatTypeStd::TimePlayedSecs); }
 
 bool CoreGameManager::IsGameRunning() {
@@ -120,7 +123,7 @@ bool CoreGameManager::IsGameRunning() {
 // ---- Random ------------------------------------------------------------------------------
 
 void CoreGameManager::CreateRandomGenerator() {
-    const Options& o = GameOptions();
+    const OptionValues& o = GameOptions();
     _randomGenerator.emplace(o.isUseFixedSeed ? static_cast<uint64_t>(static_cast<int64_t>(o.seed))
                                               : Platform::RandomSeeds::TimeSeed());
 }
@@ -149,25 +152,18 @@ Platform::Vec3 CoreGameManager::RandomRange(Platform::Vec3 min, Platform::Vec3 m
     return {x, y, z};
 }
 
-double CoreGameManager::CentralRandomDouble() {
-    if (!_instance) InitOffline();
-    if (_instance) return _instance->RandomDouble();
-    // No manager anywhere (a tool run without a scene): the framework's randomness stays available.
-    static Platform::SeededRandom fallback(Platform::RandomSeeds::TimeSeed());
-    return fallback.NextDouble();
-}
-
-void CoreGameManager::InitOffline() {
-    if (!_instance && Platform::Engine::HasCurrent())
-        if (CoreGameManager* found = Platform::Engine::Current().FindFirst<CoreGameManager>(true)) _instance = found;
-    if (!_instance) return;
-    _instance->CreateRandomGenerator();
-    if (BaseGameManager* g = _instance->GameManagerSpecific.Get()) g->InitOffline();
+void CoreGameManager::InitOfflineSelf() {
+    CreateRandomGenerator();
+    if (BaseGameManager* g = GameManagerSpecific.Get()) g->InitOffline();
 }
 
 // ---- Operations --------------------------------------------------------------------------
 
 void CoreGameManager::OnNewGame() { StartRoutine(crtn_NewGame()); }
+
+void CoreGameManager::OnLocalSaveLoaded() {
+    if (QuestManager) QuestManager->Load();
+}
 
 void CoreGameManager::OnRealGameStarts() {
     Log::Info(kMsgRealGameStarts);

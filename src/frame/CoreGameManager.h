@@ -16,6 +16,7 @@
 #include "platform/scene/Component.h"
 #include "platform/scene/Handle.h"
 #include "progression/AdvancementMetric.h"
+#include "utils/ICoreGame.h"
 
 namespace ScriptsCore::Tools {
 class CurrencyManager;
@@ -31,110 +32,65 @@ class CriticalFramerateEventSender;
 namespace Core {
 
 class Options;
-class InputManager;
-class CoreData;
-class CoreUIManager;
-class Loader;
-class SoundManager;
-class SpecialEffectManager;
-class CurveManager;
-class ProgressSimulator;
-class TransitionManager;
-class SaveManager;
-class TutorialManager;
-class Analytics;
-class QuestManager;
-class CullingManager;
-class TimeManager;
-class TweakableManager;
-class FpsManager;
-class FpsManagerBehavior;
-class BaseGameManager;
-class BaseData;
-class BaseUIManager;
-class BaseCameraManager;
 class ColliderLink;
 class InfoTutorial;
 
-class CoreGameManager : public Platform::Component, public ScriptsCore::Tools::CoroutineLauncher {
+class CoreGameManager : public Platform::Component,
+                        public ScriptsCore::Tools::CoroutineLauncher,
+                        public ICoreGame {
 public:
     CoreGameManager();
     ~CoreGameManager() override;
 
-    static CoreGameManager* Instance() { return _instance; }
+    // The running core manager; lower folders use ICoreGame::Instance().
+    static CoreGameManager* Instance();
 
-    // ---- Managers, wired by scene authoring ---------------------------------------------
-    Platform::Ref<Core::InputManager> InputManager;
-    Platform::Ref<Core::CoreData> CoreData;
-    Platform::Ref<Core::CoreUIManager> UIManager;
-    Platform::Ref<Core::Loader> Loader;
-    Platform::Ref<Core::SoundManager> SoundManager;
-    Platform::Ref<Core::SpecialEffectManager> EffectManager;
-    Platform::Ref<Core::CurveManager> CurveManager;
-    Platform::Ref<Core::ProgressSimulator> ProgressSimulator;  // may be empty
-    Platform::Ref<Core::TransitionManager> TransitionManager;
-    Platform::Ref<Core::SaveManager> SaveManager;
-    Platform::Ref<Core::TutorialManager> TutoManager;
-    Platform::Ref<Core::Analytics> AnalyticsManager;
-    Platform::Ref<Core::QuestManager> QuestManager;
-    Platform::Ref<Core::CullingManager> CullingManager;
-    Platform::Ref<Core::TimeManager> TimeManager;
-    Platform::Ref<Core::TweakableManager> TweakableManager;
-    Platform::Ref<FpsManagerBehavior> _fpsManager;
-    Platform::Ref<ScriptsCore::Tools::Events::EventManagerBehavior> _eventManager;
-    Platform::Ref<BaseGameManager> GameManagerSpecific;
-
-    bool IsPaused = false;  // written by TogglePause only
-    std::string GameMode;
     std::string_view StoppedAt;  // reason of the last IsGameRunning evaluation
 
     // ---- Queries ------------------------------------------------------------------------
-    const Options& GameOptions() const;
-    // The options of the running manager, else the published ones, else the construction defaults.
-    static const Options& CurrentOptions();
-    static const Options& DefaultOptions();
+    const OptionValues& GameOptions() const override;
 
-    Core::FpsManager* FpsManager() const;
-    ScriptsCore::Tools::Events::EventManager* EventManager() const;
+    Core::FpsManager* FpsManager() const override;
+    ScriptsCore::Tools::Events::EventManager* EventManager() const override;
     ScriptsCore::Tools::CurrencyManager* CurrencyManager() const { return _currencyManager.get(); }
     ScriptsCore::Tools::Events::AdsEventStrategy* AdsEventStrategy() const { return _adsEventStrategy.get(); }
     ScriptsCore::Tools::AdvancementEventManager* AdvancementEventManager() const { return _advancementEventManager.get(); }
     ScriptsCore::Tools::Events::CriticalFramerateEventSender* CriticalFramerateEventSender() const {
         return _criticalFramerateEventSender.get();
     }
-    BaseUIManager* uiManagerSpecific() const;
-    BaseData* AllDataSpecific() const;
-    BaseCameraManager* cam() const;
-    bool IsInGameTutoActive() const;
-    bool IsPlayerPlaying() const;
+    BaseUIManager* uiManagerSpecific() const override;
+    BaseData* AllDataSpecific() const override;
+    BaseCameraManager* cam() const override;
+    bool IsInGameTutoActive() const override;
+    bool IsPlayerPlaying() const override;
     Platform::Vec3 PosChar() const;
 
-    int RealLevel() const;
+    int RealLevel() const override;
     int DisplayedLevel() const;
     float LevelProgression() const;
-    float TimePlayedTotalSecs() const;
+    float TimePlayedTotalSecs() const override;
+    Platform::SceneObject* SpecialEffectsRoot() const override;
     float TimeThisGame() const;
     bool HasGameLoaded() const { return _hasGameLoaded; }
 
     // Writes its reason into StoppedAt before each test.
-    bool IsGameRunning();
+    bool IsGameRunning() override;
 
     // ---- Random -------------------------------------------------------------------------
     Platform::SeededRandom& RandomGenerator();
-    double RandomDouble();
+    double RandomDouble() override;
     float RandomNext() { return static_cast<float>(RandomDouble()); }
     bool RandomBool() { return RandomDouble() > 0.5; }
     // Both ends included, each with half the weight of an inner value.
     int RandomRange(int minIncluded, int maxIncluded);
     float RandomRange(float minIncluded, float maxIncluded);
     Platform::Vec3 RandomRange(Platform::Vec3 min, Platform::Vec3 max);
-    // The running manager's next draw, setting it up offline first when needed.
-    static double CentralRandomDouble();
 
     // ---- Operations ---------------------------------------------------------------------
-    void OnNewGame();
+    void OnNewGame() override;
     void OnRealGameStarts();
-    void TogglePause(bool isPaused_, bool isChangeTimeScale);
+    void TogglePause(bool isPaused_, bool isChangeTimeScale) override;
+    void OnLocalSaveLoaded() override;
     void CompletedLevel(int idxLevelCompleted_);
     void FailedLevel();
     void SendInterstitialEvent();
@@ -151,8 +107,6 @@ public:
 
     Platform::RoutineHandle StartCoroutineTask(Platform::Routine routine) override { return StartRoutine(std::move(routine)); }
     void StopCoroutineTask(Platform::RoutineHandle handle) override { StopRoutine(handle); }
-
-    static void InitOffline();
 
     // ---- Routines -----------------------------------------------------------------------
     Platform::Routine coroutineLoadAtStart();
@@ -171,6 +125,7 @@ protected:
     void OnFrame() override;
     void OnFixedStep() override;
     void OnDestroyed() override;
+    void InitOfflineSelf() override;
 
 private:
     void CreateRandomGenerator();
@@ -178,8 +133,6 @@ private:
     void InitManagers();
     // The per-frame tick, skipped while the loader reports loading.
     void Tick();
-
-    static inline CoreGameManager* _instance = nullptr;
 
     Platform::Ref<Options> _options;
     std::unique_ptr<ScriptsCore::Tools::CurrencyManager> _currencyManager;

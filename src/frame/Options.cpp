@@ -8,19 +8,14 @@ void Options::Init() {
     BaseThing::Init();
     Object().KeepAcrossLoads();
     _instance = this;
+    Publish(this);
     if (isRelease) ApplyReleaseValues();
 }
 
-void Options::ApplyReleaseValues() {
-    isUseSaveManager = true;
-    isUseFixedSeed = false;
-    isShowGADebug = false;
-    isShowPoolsDebug = false;
-    isVideoTrailerON = false;
-    layerColTriggerInfos = -1;
-    isShowEditorDebug = false;
-    isForceLang = false;
-    isPlayEffect = true;
+void Options::OnDestroyed() {
+    if (_instance != this) return;
+    _instance = nullptr;
+    Publish(nullptr);
 }
 
 }  // namespace Core

@@ -10,7 +10,7 @@ AllData::AllData() {
     allGameStats.emplace_back();
 }
 
-void AllData::Init(Core::CoreGameManager& game_) { BaseData::Init(game_); }
+void AllData::Init(Core::ICoreGame& game_) { BaseData::Init(game_); }
 void AllData::SaveAllToLocalSave() { BaseData::SaveAllToLocalSave(); }
 void AllData::LoadFromLocalSave() { BaseData::LoadFromLocalSave(); }
 bool AllData::CheckIntegrity() { return BaseData::CheckIntegrity(); }

@@ -8,7 +8,7 @@ namespace CustomGame {
 class AllData : public Core::BaseData {
 public:
     AllData();
-    void Init(Core::CoreGameManager& game_) override;
+    void Init(Core::ICoreGame& game_) override;
     void SaveAllToLocalSave() override;
 
 protected:

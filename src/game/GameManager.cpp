@@ -12,8 +12,8 @@
 #include "game/ShopManager.h"
 #include "game/UIManager.h"
 #include "game/World.h"
-#include "input/GameCurveManager.h"
-#include "input/MyCamera.h"
+#include "game/GameCurveManager.h"
+#include "game/MyCamera.h"
 #include "platform/rig/FollowOffset.h"  // MyCamera.h uses it inline
 #include "platform/log/Log.h"
 #include "platform/scene/Objects.h"

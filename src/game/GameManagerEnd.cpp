@@ -9,7 +9,7 @@
 #include "game/LevelManager.h"
 #include "game/ShopManager.h"
 #include "game/UIManager.h"
-#include "input/MyCamera.h"
+#include "game/MyCamera.h"
 #include "platform/rig/FollowOffset.h"  // MyCamera.h uses it inline
 #include "platform/input/Input.h"
 #include "platform/scene/SceneObject.h"

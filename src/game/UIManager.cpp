@@ -119,7 +119,7 @@ Platform::Routine UIManager::coinFx(Platform::Vec3 worldPos) {
     }
     GameManager* gm = GameManager::Instance();
     const int value = gm && gm->playerData ? gm->playerData->getCoinTradeValueAtCurrentLevel() : 1;
-    Core::CoreGameManager* core = _game ? _game : Core::CoreGameManager::Instance();
+    Core::CoreGameManager* core = CoreManager();
     if (ScriptsCore::Tools::CurrencyManager* currency = core ? core->CurrencyManager() : nullptr) {
         currency->GainSoftCurrency(value);
         _coinsEarned += value;
@@ -129,10 +129,15 @@ Platform::Routine UIManager::coinFx(Platform::Vec3 worldPos) {
     --_coinsInFlight;
 }
 
+Core::CoreGameManager* UIManager::CoreManager() const {
+    // The screens know the core game by its interface; the lawn game sits above the core manager.
+    return _game ? dynamic_cast<Core::CoreGameManager*>(_game) : Core::CoreGameManager::Instance();
+}
+
 void UIManager::OnClickPlay_TitleScreen() {
     BaseUIManager::OnClickPlay_TitleScreen();
     Core::SoundManager::PlayMomentOfGame(Core::SoundRef::Core_SoftClick);
-    if (_game) _game->OnRealGameStarts();
+    if (Core::CoreGameManager* core = _game ? CoreManager() : nullptr) core->OnRealGameStarts();
 }
 
 void UIManager::HideDeathScreen() {
@@ -144,7 +149,7 @@ void UIManager::HideDeathScreen() {
 
 void UIManager::UpdateInGameUIVisibility() {
     BaseUIManager::UpdateInGameUIVisibility();
-    Core::CoreGameManager* core = _game ? _game : Core::CoreGameManager::Instance();
+    Core::CoreGameManager* core = CoreManager();
     SetShown(UILvl, core && core->IsGameRunning());
 }
 

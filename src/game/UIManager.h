@@ -11,6 +11,10 @@
 #include "platform/scene/Template.h"
 #include "ui/BaseUIManager.h"
 
+namespace Core {
+class CoreGameManager;
+}  // namespace Core
+
 namespace Platform {
 class SceneObject;
 class Text;
@@ -87,6 +91,7 @@ public:
     long long coinsEarned() const { return _coinsEarned; }
 
 private:
+    Core::CoreGameManager* CoreManager() const;
     // The drawn coin on the holder, over the seller's screen point; none without holder, camera or
     // coin template.
     Platform::SceneObject* SpawnCoin(Platform::Vec3 worldPos) const;

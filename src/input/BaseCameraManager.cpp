@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "frame/CoreGameManager.h"
+#include "utils/ICoreGame.h"
 #include "input/CurveManager.h"
 #include "platform/app/Application.h"
 #include "platform/log/Log.h"
@@ -28,7 +28,7 @@ const Platform::FloatCurve& SharedCurve(Platform::FloatCurve CurveManager::*curv
 
 }  // namespace
 
-void BaseCameraManager::Init(BaseGameManager&) { _gameCore = CoreGameManager::Instance(); }
+void BaseCameraManager::Init(BaseGameManager&) { _gameCore = ICoreGame::Instance(); }
 
 void BaseCameraManager::Reset() {
     _isShaking = false;

@@ -20,7 +20,7 @@
 namespace Core {
 
 class BaseGameManager;
-class CoreGameManager;
+class ICoreGame;
 
 class BaseCameraManager : public Platform::Component {
 public:
@@ -63,7 +63,7 @@ protected:
     virtual void ResetMomemtum();
     void UpdateFrustrumPlanes();
 
-    CoreGameManager* _gameCore = nullptr;
+    ICoreGame* _gameCore = nullptr;
 
 private:
     float GetHeightVisibility() const;

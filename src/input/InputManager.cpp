@@ -1,30 +1,17 @@
 #include "input/InputManager.h"
 
 #include "data/SaveManager.h"
-#include "frame/CoreGameManager.h"
+#include "utils/ICoreGame.h"
 #include "platform/app/Application.h"
 #include "platform/input/Input.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/time/Time.h"
 #include "platform/ui/UiRect.h"
-#include "ui/CoreUIManager.h"
 
 namespace Core {
 namespace {
 
 using Platform::Input;
-
-// The developer panel arrives with the developer tools; until the screen controller holds one,
-// no panel can be open and nothing is in the way.
-template <class Screens>
-bool IsAdminPanelOpen(const Screens& ui) {
-    if constexpr (requires { static_cast<bool>(ui.AdminPanel->IsPanelOpen); })
-        return ui.AdminPanel && ui.AdminPanel->IsPanelOpen;
-    else if constexpr (requires { static_cast<bool>(ui.AdminPanel->IsPanelOpen()); })
-        return ui.AdminPanel && ui.AdminPanel->IsPanelOpen();
-    else
-        return false;
-}
 
 Platform::Vec3 PointerNow() {
     Platform::Vec2 p = Input::PointerPosition();
@@ -33,7 +20,7 @@ Platform::Vec3 PointerNow() {
 
 }  // namespace
 
-void InputManager::Init(CoreGameManager& game_) { _game = &game_; }
+void InputManager::Init(ICoreGame& game_) { _game = &game_; }
 
 bool InputManager::IsPlatformMobile() const { return Platform::Application::Current().isMobile(); }
 
@@ -70,8 +57,7 @@ bool InputManager::IsInPlayableArea() {
         const Platform::UiRect* rect = ref.Get();
         if (rect && rect->Object().IsActiveInHierarchy() && rect->ContainsScreenPoint(p)) return false;
     }
-    CoreUIManager* screens = _game ? _game->UIManager.Get() : nullptr;
-    if (screens && IsAdminPanelOpen(*screens) && AdminPanelRect && AdminPanelRect->ContainsScreenPoint(p)) return false;
+    if (isAdminPanelOpen && isAdminPanelOpen() && AdminPanelRect && AdminPanelRect->ContainsScreenPoint(p)) return false;
     if (SaveManager* save = _game ? _game->SaveManager.Get() : nullptr; save && !save->HasDoneFirstInteraction())
         save->SetHasDoneFirstInteraction(true);
     return true;

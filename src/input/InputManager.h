@@ -4,6 +4,7 @@
 // primary button and a single touch count alike; two fingers are refused; one drag at a time.
 // The core manager calls DoUpdate early in its tick and DoUpdateAfterAll at its very end.
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "platform/math/Vec.h"
@@ -16,17 +17,20 @@ class UiRect;
 
 namespace Core {
 
-class CoreGameManager;
+class ICoreGame;
 
 class InputManager : public Platform::Component {
 public:
     // Authored: screen areas that are not playable (buttons, panels), and the admin panel's area.
     std::vector<Platform::Ref<Platform::UiRect>> allUIRect;
     Platform::Ref<Platform::UiRect> AdminPanelRect;
+    // Registered by the screen that owns the developer panel: whether the panel is open. While
+    // none is registered no panel can be open and nothing is in the way.
+    std::function<bool()> isAdminPanelOpen;
 
     static constexpr float TimeMaxQuickClick = 1.0f;
 
-    void Init(CoreGameManager& game_);
+    void Init(ICoreGame& game_);
     void DoUpdate();
     void DoUpdateAfterAll();
     void OnStartNewGame() { _wasClickReleasedAfterStart = false; }
@@ -64,7 +68,7 @@ private:
     // A press this frame (never with two fingers); restarts the quick-tap timer.
     bool IsClick();
 
-    CoreGameManager* _game = nullptr;
+    ICoreGame* _game = nullptr;
     float _timeSinceLastClickDown = 0;
     bool _isDragging = false;
     Platform::Vec3 _posPreviousClick{};

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "frame/CoreGameManager.h"
+#include "utils/ICoreGame.h"
 #include "presentation/CullingManager.h"
 #include "presentation/Pool.h"
 #include "utils/TextOf.h"
@@ -27,7 +27,7 @@ void BaseThing::Init() {
     RefreshSphere();
     // Pooled things are registered when their pool hands them out.
     if (!_pool) {
-        CoreGameManager* game = CoreGameManager::Instance();
+        ICoreGame* game = ICoreGame::Instance();
         CullingManager* culling = game ? game->CullingManager.Get() : nullptr;
         idxBoundingSphere = culling ? culling->AddThingToCullingGroup(*this) : -1;
     }
@@ -48,7 +48,7 @@ void BaseThing::SetPosition(Platform::Vec3 value) {
     RefreshSphere();
     CullingManager* culling = nullptr;
     if (_pool) culling = _pool->OwnCullingManager();
-    else if (CoreGameManager* game = CoreGameManager::Instance()) culling = game->CullingManager.Get();
+    else if (ICoreGame* game = ICoreGame::Instance()) culling = game->CullingManager.Get();
     if (culling) culling->UpdateThingInGroup(*this);
 }
 

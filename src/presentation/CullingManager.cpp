@@ -1,7 +1,6 @@
 #include "presentation/CullingManager.h"
 
-#include "frame/BaseGameManager.h"
-#include "frame/CoreGameManager.h"
+#include "utils/ICoreGame.h"
 #include "input/BaseCameraManager.h"
 #include "platform/log/Log.h"
 #include "platform/render/Camera.h"
@@ -20,15 +19,14 @@ Platform::Camera* CurrentCameraOf(C* cam) {
 }
 
 // The camera of the game's camera manager; the main camera while the game has none yet.
-Platform::Camera* GameCamera(CoreGameManager& game) {
-    BaseGameManager* specific = game.GameManagerSpecific.Get();
-    Platform::Camera* cam = specific ? CurrentCameraOf(specific->GetCameraManager()) : nullptr;
+Platform::Camera* GameCamera(ICoreGame& game) {
+    Platform::Camera* cam = CurrentCameraOf(game.cam());
     return cam ? cam : Platform::Camera::Main();
 }
 
 }  // namespace
 
-void CullingManager::Init(CoreGameManager& game_, int nbMaxSpheres_) {
+void CullingManager::Init(ICoreGame& game_, int nbMaxSpheres_) {
     _game = &game_;
     _cullingGroup = std::make_unique<Platform::CullingGroup>();
     _cullingGroup->SetTargetCamera(GameCamera(game_));

@@ -11,14 +11,14 @@
 namespace Core {
 
 class BaseThing;
-class CoreGameManager;
+class ICoreGame;
 
 class CullingManager : public Platform::Component {
 public:
     static constexpr int nbMaxCullSphereDefault = 1500;
 
     // A capacity of 0 or less selects the default.
-    void Init(CoreGameManager& game_, int nbMaxSpheres_);
+    void Init(ICoreGame& game_, int nbMaxSpheres_);
     void Reset();
     int AddThingToCullingGroup(BaseThing& thing_);
     void UpdateThingInGroup(const BaseThing& thing_);
@@ -39,7 +39,7 @@ protected:
 
 private:
     int _nbMaxSpheres = 0;
-    CoreGameManager* _game = nullptr;
+    ICoreGame* _game = nullptr;
     bool _isInit = false;
     int _nbSpheres = 0;
     std::unique_ptr<Platform::CullingGroup> _cullingGroup;

@@ -3,8 +3,7 @@
 #include <algorithm>
 
 #include "data/CoreData.h"
-#include "frame/CoreGameManager.h"
-#include "frame/Options.h"
+#include "utils/ICoreGame.h"
 #include "platform/log/Log.h"
 #include "presentation/CullingManager.h"
 #include "utils/Tools.h"
@@ -13,7 +12,7 @@ namespace Core {
 namespace {
 
 bool IsRelease() {
-    return CoreGameManager::CurrentOptions().isRelease;
+    return ICoreGame::CurrentOptions().isRelease;
 }
 
 }  // namespace
@@ -32,7 +31,7 @@ Pool& Pool::Create(const std::string& name_, int nbElemMax_, const ThingTemplate
 }
 
 void Pool::OnCreate() {
-    CoreGameManager* game = CoreGameManager::Instance();
+    ICoreGame* game = ICoreGame::Instance();
     CoreData* data = game ? game->CoreData.Get() : nullptr;
     if (!data) {
         Platform::Log::Error("[Pool] Awake must be AFTER CoreGameManager Awake, see Settings->Script Execution Order");
@@ -44,7 +43,7 @@ void Pool::OnCreate() {
 
 void Pool::OnDestroyed() {
     if (!_registered) return;
-    if (CoreGameManager* game = CoreGameManager::Instance())
+    if (ICoreGame* game = ICoreGame::Instance())
         if (CoreData* data = game->CoreData.Get()) data->UnregisterPool(*this);
 }
 
@@ -55,7 +54,7 @@ void Pool::Init(int maxElements_, const std::string& name_, Platform::Vec3 posLo
     if (_isInit) return;
     _nbElemsInPool = maxElements_;
     _name = name_;
-    _game = CoreGameManager::Instance();
+    _game = ICoreGame::Instance();
     _allObjectsActive.clear();
     _allObjRemoveFromActive.clear();
     _allObjectsInactive.clear();

@@ -9,11 +9,11 @@
 
 #include "platform/scene/Template.h"
 #include "presentation/BaseThing.h"
-#include "presentation/IPool.h"
+#include "data/IPool.h"
 
 namespace Core {
 
-class CoreGameManager;
+class ICoreGame;
 class CullingManager;
 
 // A template whose root carries a BaseThing, with the authored values the pool needs to read.
@@ -69,7 +69,7 @@ private:
     int _nbElemsInPool = 0;
     std::string _name;
     BaseThing* objScript = nullptr;
-    CoreGameManager* _game = nullptr;
+    ICoreGame* _game = nullptr;
     std::unordered_set<BaseThing*> _allObjectsActive;
     std::unordered_set<BaseThing*> _allObjRemoveFromActive;
     std::deque<BaseThing*> _allObjectsInactive;

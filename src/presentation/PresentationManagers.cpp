@@ -4,7 +4,7 @@
 
 namespace Core {
 
-void SpecialEffectManager::Init(CoreGameManager& game_) {
+void SpecialEffectManager::Init(ICoreGame& game_) {
     _game = &game_;
     _instance = this;
     Platform::Log::Info("[SpecialEffectManager] Init");

@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <vector>
 
-#include "presentation/SoundInfos.h"
-#include "presentation/SpecialEffectInfos.h"
+#include "data/SoundInfos.h"
+#include "data/SpecialEffectInfos.h"
 
 namespace Core {
 

@@ -3,8 +3,7 @@
 #include "data/BaseData.h"
 #include "data/CoreData.h"
 #include "data/SaveManager.h"
-#include "frame/CoreGameManager.h"
-#include "frame/Options.h"
+#include "utils/ICoreGame.h"
 #include "input/CurveManager.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioServer.h"
@@ -14,8 +13,8 @@
 #include "platform/scene/Objects.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
-#include "presentation/AudioTemplate.h"
-#include "presentation/SoundInfos.h"
+#include "data/AudioTemplate.h"
+#include "data/SoundInfos.h"
 
 namespace Core {
 
@@ -23,7 +22,7 @@ using Platform::AudioSource;
 using Platform::Log;
 using Platform::Ref;
 
-void SoundManager::Init(CoreGameManager& game_) {
+void SoundManager::Init(ICoreGame& game_) {
     _game = &game_;
     // Sources play silently in a scene without ears; the mixer does no placement, so any object will do.
     // The loading scene's ears do not count: they are switched off and go with that scene.
@@ -33,10 +32,10 @@ void SoundManager::Init(CoreGameManager& game_) {
     OnChangeVolumeSFX(SavedVolume());
 }
 
-CoreGameManager* SoundManager::Game() const { return _game ? _game : CoreGameManager::Instance(); }
+ICoreGame* SoundManager::Game() const { return _game ? _game : ICoreGame::Instance(); }
 
 float SoundManager::SavedVolume() const {
-    CoreGameManager* game = Game();
+    ICoreGame* game = Game();
     Core::SaveManager* save = game ? game->SaveManager.Get() : nullptr;
     return save ? save->VolumeSFX() : 0.0f;
 }
@@ -55,7 +54,7 @@ void SoundManager::ExposeVolumeSFX(Platform::AudioMixer& mixer) {
 }
 
 void SoundManager::PlayFromTransformLocalNeutral(SoundSettings& soundSettings_, Platform::Transform& tsfm_) {
-    CoreGameManager* game = Game();
+    ICoreGame* game = Game();
     if (!Platform::Engine::HasCurrent() || !game || !game->GameOptions().isPlayEffect) return;
     if (!soundSettings_.IsInGame || SavedVolume() <= 0 || soundSettings_.TypeSound.IsNone()) return;
     StartRoutine(PlayAfterDelay(soundSettings_, soundSettings_.Watch(), &tsfm_.Object()));
@@ -64,7 +63,7 @@ void SoundManager::PlayFromTransformLocalNeutral(SoundSettings& soundSettings_, 
 bool SoundManager::PlayMoment(SoundRef kind, float minGapSecs) { return _moments.Play(*this, kind, Tf(), minGapSecs); }
 
 bool SoundManager::PlayMomentOfGame(SoundRef kind, float minGapSecs) {
-    CoreGameManager* game = CoreGameManager::Instance();
+    ICoreGame* game = ICoreGame::Instance();
     SoundManager* sounds = game ? game->SoundManager.Get() : nullptr;
     return sounds && sounds->PlayMoment(kind, minGapSecs);
 }
@@ -87,7 +86,7 @@ Platform::Routine SoundManager::PlayAfterDelay(SoundSettings& settings, std::wea
                           settings.pitchMin, settings.pitchMax, settings.IsPitchChanged());
 }
 
-SoundInfos* SoundManager::FindRecord(CoreGameManager* game, const TypeOfSound& kind) {
+SoundInfos* SoundManager::FindRecord(ICoreGame* game, const TypeOfSound& kind) {
     std::vector<SoundInfos>* table = nullptr;
     size_t index = 0;
     if (kind.IsStandard()) {
@@ -137,7 +136,7 @@ void SoundManager::CreateAndPlayAndPitch(const AudioTemplate& source, Ref<AudioS
 }
 
 void SoundManager::OnChangeVolumeSFX(float newVolumeSliderValue) {
-    CoreGameManager* game = Game();
+    ICoreGame* game = Game();
     const Core::CurveManager* curves = game && game->CurveManager ? game->CurveManager.Get() : CurveManager::instance();
     const float decibels = curves ? curves->curveVolumeSliderToDB.Evaluate(newVolumeSliderValue)
                                   : DefaultCurves::VolumeSliderToDB().Evaluate(newVolumeSliderValue);
@@ -146,7 +145,7 @@ void SoundManager::OnChangeVolumeSFX(float newVolumeSliderValue) {
 }
 
 SoundSettings SoundManager::SettingsFor(const TypeOfSound& kind) {
-    const SoundInfos* record = FindRecord(CoreGameManager::Instance(), kind);
+    const SoundInfos* record = FindRecord(ICoreGame::Instance(), kind);
     SoundSettings settings = record ? record->defaultPlay : SoundSettings(kind);
     settings.TypeSound = kind;
     settings.audio1.Reset();  // the caller's setting gets a source of its own

@@ -7,11 +7,12 @@
 #include <string>
 
 #include "data/SoundRef.h"
+#include "data/SoundStyle.h"
 #include "platform/routine/Routine.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Handle.h"
 #include "presentation/SoundMoments.h"
-#include "presentation/SoundSettings.h"
+#include "data/SoundSettings.h"
 #include "utils/EnumInfo.h"
 
 namespace Platform {
@@ -24,12 +25,12 @@ class Transform;
 namespace Core {
 
 class AudioTemplate;
-class CoreGameManager;
+class ICoreGame;
 class SoundInfos;
 
 class SoundManager : public Platform::Component {
 public:
-    enum class SoundStyle { Music = 0, SFX = 1 };
+    using SoundStyle = Core::SoundStyle;
 
     // The mixer's exposed level of the effects group, in decibels.
     static constexpr const char* kVolumeParameter = "volumeSFX";
@@ -40,7 +41,7 @@ public:
     Platform::Ref<Platform::AudioSource> LastAudioPlayed;
 
     // Keeps the game, applies the saved effects volume, and makes sure the scene can hear.
-    void Init(CoreGameManager& game_);
+    void Init(ICoreGame& game_);
     void DoUpdate() { ++_updates; }  // nothing to do per frame; counted for the frame's checks
     int UpdateCount() const { return _updates; }
 
@@ -78,23 +79,18 @@ private:
     Platform::Routine PlayAfterDelay(SoundSettings& settings, std::weak_ptr<const char> settingsAlive,
                                      Platform::Ref<Platform::SceneObject> parent);
     // The record of `kind` in the framework or game registry; none when missing.
-    static SoundInfos* FindRecord(CoreGameManager* game, const TypeOfSound& kind);
+    static SoundInfos* FindRecord(ICoreGame* game, const TypeOfSound& kind);
     // The game given to Init, else the published one (plays asked before the frame's Init).
-    CoreGameManager* Game() const;
+    ICoreGame* Game() const;
     float SavedVolume() const;
     Platform::AudioMixer& Mixer();
 
     const AudioTemplate* audioSourceToUse = nullptr;
     SoundStyle sndStyleToUse = SoundStyle::SFX;
-    CoreGameManager* _game = nullptr;  // owner; lives as long as the main scene
+    ICoreGame* _game = nullptr;  // owner; lives as long as the main scene
     SoundInfos* sndInfo = nullptr;
     SoundMoments _moments;
     int _updates = 0;
-};
-
-template <>
-struct EnumInfo<SoundManager::SoundStyle> {
-    static constexpr std::array<std::string_view, 2> names{"Music", "SFX"};
 };
 
 }  // namespace Core

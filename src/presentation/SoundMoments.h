@@ -6,7 +6,7 @@
 #include <map>
 
 #include "data/SoundRef.h"
-#include "presentation/SoundSettings.h"
+#include "data/SoundSettings.h"
 
 namespace Platform {
 class Transform;

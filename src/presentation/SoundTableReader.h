@@ -8,7 +8,7 @@
 #include <string>
 
 #include "platform/audio/AudioClip.h"
-#include "presentation/SoundInfos.h"
+#include "data/SoundInfos.h"
 #include "utils/JsonFields.h"
 
 namespace Core {

@@ -4,12 +4,12 @@
 
 namespace Core {
 
-class CoreGameManager;
+class ICoreGame;
 
 class SpecialEffectManager : public Platform::Component {
 public:
     static SpecialEffectManager* Instance() { return _instance; }
-    void Init(CoreGameManager& game_);
+    void Init(ICoreGame& game_);
 
 protected:
     void OnDestroyed() override {
@@ -18,7 +18,7 @@ protected:
 
 private:
     static inline SpecialEffectManager* _instance = nullptr;
-    CoreGameManager* _game = nullptr;
+    ICoreGame* _game = nullptr;
 };
 
 }  // namespace Core

@@ -8,7 +8,7 @@
 
 namespace Core {
 
-void TutorialManager::Init(CoreGameManager& game_) {
+void TutorialManager::Init(ICoreGame& game_) {
     _game = &game_;
     Platform::Log::Info("[TutorialManager] Init");
 }

@@ -4,16 +4,16 @@
 
 namespace Core {
 
-class CoreGameManager;
+class ICoreGame;
 
 class TutorialManager : public Platform::Component {
 public:
-    void Init(CoreGameManager& game_);
+    void Init(ICoreGame& game_);
     void DoUpdate() { ++_updates; }  // per frame: counted, not logged
     int UpdateCount() const { return _updates; }
 
 private:
-    CoreGameManager* _game = nullptr;
+    ICoreGame* _game = nullptr;
     int _updates = 0;
 };
 

@@ -5,11 +5,11 @@
 
 namespace Core {
 
-class CoreGameManager;
+class ICoreGame;
 
 class BaseUIManager : public Platform::Component {
 public:
-    virtual void Init(CoreGameManager& game_) { _game = &game_; }
+    virtual void Init(ICoreGame& game_) { _game = &game_; }
     virtual void Reset() {}
     virtual void DoUpdate() {}
     virtual void UpdateInGameUIVisibility() {}
@@ -19,7 +19,7 @@ public:
     virtual void OnToggleNotificationTop(bool /*isActive*/) {}
 
 protected:
-    CoreGameManager* _game = nullptr;
+    ICoreGame* _game = nullptr;
 };
 
 }  // namespace Core

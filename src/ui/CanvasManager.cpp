@@ -9,7 +9,7 @@
 #include "data/CoreData.h"
 #include "data/InfoGamestat.h"
 #include "data/SaveManager.h"
-#include "frame/CoreGameManager.h"
+#include "utils/ICoreGame.h"
 #include "input/CurveManager.h"
 #include "platform/animation/Animator.h"
 #include "platform/log/Log.h"
@@ -82,13 +82,13 @@ void CanvasManager::OnActivate() {
 
 Platform::Routine CanvasManager::crtn_WaitAndInit() {
     // The gamestats live in the data registry, which the core manager publishes while it loads.
-    co_await Platform::WaitUntil([] { return CoreGameManager::Instance() && CoreData::Instance(); });
+    co_await Platform::WaitUntil([] { return ICoreGame::Instance() && CoreData::Instance(); });
     co_await Platform::WaitUntil([] {
-        CoreGameManager* game = CoreGameManager::Instance();
+        ICoreGame* game = ICoreGame::Instance();
         return game && !game->IsGameRunning();
     });
     if (ListenToGameStats && !_subscribed) SubscribeToGameStats();
-    CoreGameManager* game = CoreGameManager::Instance();
+    ICoreGame* game = ICoreGame::Instance();
     if (SaveManager* save = game ? game->SaveManager.Get() : nullptr) {
         _isSoundOn = save->VolumeSFX() > 0;
         ShowSoundIcon();
@@ -176,7 +176,7 @@ void CanvasManager::SetLevel(int value) {
     if (!_levelNextText) _levelNextText = ChildText(LevelBar, 3);
     StopRoutine(_levelRoutine);
     if (!DisplayRealLevel)
-        if (CoreGameManager* game = CoreGameManager::Instance()) value = game->RealLevel();
+        if (ICoreGame* game = ICoreGame::Instance()) value = game->RealLevel();
     const float from = static_cast<float>(_level), to = static_cast<float>(value);
     _levelRoutine = StartRoutine(UpdateText(_levelCurrentText, from, to, UpdateType::Level));
     StartRoutine(UpdateText(_levelNextText, from + 1, to + 1, UpdateType::Level));

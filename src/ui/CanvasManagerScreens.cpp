@@ -2,7 +2,7 @@
 #include <string>
 
 #include "data/SaveManager.h"
-#include "frame/CoreGameManager.h"
+#include "utils/ICoreGame.h"
 #include "platform/animation/Animator.h"
 #include "platform/log/Log.h"
 #include "platform/scene/SceneObject.h"
@@ -17,7 +17,7 @@ namespace {
 const char* TrueFalse(bool b) { return b ? "True" : "False"; }
 
 CoreUIManager* Screens() {
-    CoreGameManager* game = CoreGameManager::Instance();
+    ICoreGame* game = ICoreGame::Instance();
     return game ? game->UIManager.Get() : nullptr;
 }
 
@@ -72,7 +72,7 @@ bool CanvasManager::ShowScreenEnd(bool show, bool success) {
 }
 
 void CanvasManager::ShowTuto(bool show) {
-    CoreGameManager* game = CoreGameManager::Instance();
+    ICoreGame* game = ICoreGame::Instance();
     if (show) {
         SetAnimatorBool(kParamShowTuto, true);
         if (Platform::Animator* animator = _animator.Get()) animator->SetInteger(kParamShowTutoID, static_cast<int>(TypeTuto));
@@ -86,7 +86,7 @@ void CanvasManager::ShowTuto(bool show) {
 
 void CanvasManager::ShowSettings() {
     if (Platform::SceneObject* panel = SettingsScreen.Get()) panel->SetActive(true);
-    if (CoreGameManager* game = CoreGameManager::Instance()) {
+    if (ICoreGame* game = ICoreGame::Instance()) {
         game->TogglePause(true, false);
         FrameCalls::EnterMenu(*game, kMenuSettings);
     }
@@ -94,7 +94,7 @@ void CanvasManager::ShowSettings() {
 
 void CanvasManager::HideSettings() {
     if (Platform::SceneObject* panel = SettingsScreen.Get()) panel->SetActive(false);
-    if (CoreGameManager* game = CoreGameManager::Instance()) {
+    if (ICoreGame* game = ICoreGame::Instance()) {
         game->TogglePause(false, false);
         FrameCalls::ExitMenu(*game, kMenuSettings);
     }
@@ -107,7 +107,7 @@ void CanvasManager::ShowSoundIcon() {
 void CanvasManager::ClickSound() {
     _isSoundOn = !_isSoundOn;
     ShowSoundIcon();
-    CoreGameManager* game = CoreGameManager::Instance();
+    ICoreGame* game = ICoreGame::Instance();
     if (SaveManager* save = game ? game->SaveManager.Get() : nullptr) save->SetVolumeSFX(_isSoundOn ? 1.0f : 0.0f);
 }
 

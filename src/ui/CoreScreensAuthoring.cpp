@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "frame/CoreGameManager.h"
+#include "utils/ICoreGame.h"
 #include "input/InputManager.h"
 #include "platform/animation/Animator.h"
 #include "platform/scene/Objects.h"
@@ -11,7 +11,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/UiRect.h"
-#include "presentation/SoundSettings.h"
+#include "data/SoundSettings.h"
 #include "ui/CanvasAnimation.h"
 #include "ui/CanvasManager.h"
 #include "ui/CoreUIManager.h"
@@ -74,7 +74,7 @@ void Author(SceneObject& root, CoreUIManager& screens, CoreScreens& out) {
 
 }  // namespace
 
-CoreScreens BuildCoreScreens(SceneObject& parent, CoreGameManager& core) {
+CoreScreens BuildCoreScreens(SceneObject& parent, ICoreGame& core) {
     CoreUIManager* screens = core.UIManager.Get();
     if (!screens) throw std::logic_error("[CoreScreens] the core manager has no screen controller to wire the canvas to");
     CoreScreens out;

@@ -16,7 +16,7 @@ class UiRect;
 namespace Core {
 
 class CanvasManager;
-class CoreGameManager;
+class ICoreGame;
 
 // What the main scene, the game's HUD and the bot take from the built screens.
 struct CoreScreens {
@@ -33,6 +33,6 @@ struct CoreScreens {
 };
 
 // `core.UIManager` must be set; `core.InputManager` is used when set.
-CoreScreens BuildCoreScreens(Platform::SceneObject& parent, CoreGameManager& core);
+CoreScreens BuildCoreScreens(Platform::SceneObject& parent, ICoreGame& core);
 
 }  // namespace Core

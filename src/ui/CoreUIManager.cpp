@@ -3,9 +3,7 @@
 #include "ui/CoreUIManager.h"
 
 #include "data/CoreData.h"
-#include "frame/BaseGameManager.h"
-#include "frame/CoreGameManager.h"
-#include "frame/Options.h"
+#include "utils/ICoreGame.h"
 #include "input/InputManager.h"
 #include "platform/log/Log.h"
 #include "platform/scene/SceneObject.h"
@@ -34,7 +32,7 @@ void CoreUIManager::ClearClickReleasedAfterStart() {
     if (InputManager* input = _game->InputManager.Get()) input->SetWasClickReleasedAfterStart(false);
 }
 
-void CoreUIManager::Init(CoreGameManager& game_) {
+void CoreUIManager::Init(ICoreGame& game_) {
     _game = &game_;
     _isShowingPopUp = false;
     if (BaseUIManager* ui = uiManagerSpecific()) ui->Init(game_);
@@ -86,7 +84,7 @@ void CoreUIManager::OnClickPlay_TitleScreen() {
 }
 
 void CoreUIManager::ShowDeathScreen(bool isSuccess) {
-    if (BaseGameManager* specific = _game->GameManagerSpecific.Get(); specific && !specific->IsPlayerPlaying()) {
+    if (_game->GameManagerSpecific.IsAlive() && !_game->IsPlayerPlaying()) {
         ClearClickReleasedAfterStart();
         _game->OnNewGame();
         return;

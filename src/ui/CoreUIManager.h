@@ -7,7 +7,7 @@
 #include "platform/routine/Routine.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Handle.h"
-#include "presentation/SoundSettings.h"
+#include "data/SoundSettings.h"
 #include "ui/ScreenVisibilityState.h"
 
 namespace Platform {
@@ -20,7 +20,7 @@ class Text;
 
 namespace Core {
 
-class CoreGameManager;
+class ICoreGame;
 class BaseUIManager;
 class BaseScreen;
 class CanvasManager;
@@ -54,7 +54,7 @@ public:
 
     // ---- Called by the frame ----------------------------------------------------------------
     // Also subscribes to the settings screen's visibility and localizes the canvas's labels.
-    void Init(CoreGameManager& game_);
+    void Init(ICoreGame& game_);
     void Reset();
     void DoUpdate();
 
@@ -114,7 +114,7 @@ private:
     bool _isShowingDeathScreen = false;
     bool _isShowingStartScreen = false;
     bool _isShowingPopUp = false;
-    CoreGameManager* _game = nullptr;
+    ICoreGame* _game = nullptr;
     Platform::Ref<BaseScreen> _subscribedScreen;
 };
 

@@ -2,7 +2,7 @@
 // operations.
 #include <stdexcept>
 
-#include "frame/CoreGameManager.h"
+#include "utils/ICoreGame.h"
 #include "platform/scene/SceneObject.h"
 #include "ui/BaseScreen.h"
 #include "ui/CoreUIManager.h"

@@ -1,6 +1,6 @@
 #include "ui/FrameCalls.h"
 
-#include "frame/CoreGameManager.h"
+#include "utils/ICoreGame.h"
 #include "progression/TutorialManager.h"
 #include "publishing/manager/EventManager.h"
 
@@ -24,23 +24,23 @@ void ShowHelp(Tutorials& t) {
 
 }  // namespace
 
-void EnterMenu(CoreGameManager& game, std::string_view menuName) {
+void EnterMenu(ICoreGame& game, std::string_view menuName) {
     if (ScriptsCore::Tools::Events::EventManager* events = game.EventManager()) events->SendEnterMenuEvent(menuName);
 }
 
-void ExitMenu(CoreGameManager& game, std::string_view menuName) {
+void ExitMenu(ICoreGame& game, std::string_view menuName) {
     if (ScriptsCore::Tools::Events::EventManager* events = game.EventManager()) events->SendExitMenuEvent(menuName);
 }
 
-void ShowTutoPopup(CoreGameManager& game) {
+void ShowTutoPopup(ICoreGame& game) {
     if (TutorialManager* t = game.TutoManager.Get()) ShowOwnTutorial(*t);
 }
 
-void HideCurrentTutoPopup(CoreGameManager& game) {
+void HideCurrentTutoPopup(ICoreGame& game) {
     if (TutorialManager* t = game.TutoManager.Get()) HideOwnTutorial(*t);
 }
 
-void ShowAllTutorials(CoreGameManager& game) {
+void ShowAllTutorials(ICoreGame& game) {
     if (TutorialManager* t = game.TutoManager.Get()) ShowHelp(*t);
 }
 

@@ -5,18 +5,18 @@
 
 namespace Core {
 
-class CoreGameManager;
+class ICoreGame;
 
 namespace FrameCalls {
 
-void EnterMenu(CoreGameManager& game, std::string_view menuName);
-void ExitMenu(CoreGameManager& game, std::string_view menuName);
+void EnterMenu(ICoreGame& game, std::string_view menuName);
+void ExitMenu(ICoreGame& game, std::string_view menuName);
 
 // The tutorial manager's pause and sound for a tutorial the canvas draws, and its end.
-void ShowTutoPopup(CoreGameManager& game);
-void HideCurrentTutoPopup(CoreGameManager& game);
+void ShowTutoPopup(ICoreGame& game);
+void HideCurrentTutoPopup(ICoreGame& game);
 // The help sequence of the settings screen.
-void ShowAllTutorials(CoreGameManager& game);
+void ShowAllTutorials(ICoreGame& game);
 
 }  // namespace FrameCalls
 }  // namespace Core

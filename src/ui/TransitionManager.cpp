@@ -6,7 +6,7 @@
 
 namespace Core {
 
-void TransitionManager::Init(CoreGameManager&) {
+void TransitionManager::Init(ICoreGame&) {
     _instance = this;
     Platform::Log::Info("[TransitionManager] Init");
 }

@@ -5,12 +5,12 @@
 
 namespace Core {
 
-class CoreGameManager;
+class ICoreGame;
 
 class TransitionManager : public Platform::Component {
 public:
     static TransitionManager* Instance() { return _instance; }
-    void Init(CoreGameManager& game);
+    void Init(ICoreGame& game);
     void Reset();
 
 protected:

@@ -1,6 +1,6 @@
 #include "utils/GameObjTool.h"
 
-#include "data/CoreData.h"
+#include "utils/ICoreGame.h"
 #include "platform/physics/Collider.h"
 
 namespace Core {
@@ -24,8 +24,8 @@ void GameObjTool::AnchorRectTrsfmToCanvas(Platform::Transform& objToAnchor, Plat
         objToAnchor.SetParent(tsfmChildOfCanvas, true);
         return;
     }
-    CoreData* data = CoreData::Instance();
-    Platform::SceneObject* root = data ? data->rootSpecialEffects.Get() : nullptr;
+    ICoreGame* game = ICoreGame::Instance();
+    Platform::SceneObject* root = game ? game->SpecialEffectsRoot() : nullptr;
     objToAnchor.SetParent(root ? &root->Tf() : nullptr, false);
 }
 

@@ -1,12 +1,12 @@
 #include "utils/MathTools.h"
 
-#include "frame/CoreGameManager.h"
+#include "utils/ICoreGame.h"
 
 namespace Core {
 
 bool MathTools::CheckProbability(float factorChanceToHappen) {
     if (factorChanceToHappen <= 0) return false;
-    return static_cast<double>(factorChanceToHappen) >= CoreGameManager::CentralRandomDouble();
+    return static_cast<double>(factorChanceToHappen) >= ICoreGame::CentralRandomDouble();
 }
 
 int MathTools::ComparerOrderInGridXZ(const Platform::Transform& tileA, const Platform::Transform& tileB) {

@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <memory>
 
-#include "frame/CoreGameManager.h"
+#include "utils/ICoreGame.h"
 #include "platform/log/Log.h"
 #include "platform/random/RandomSeeds.h"
 #include "platform/scene/SceneObject.h"
@@ -42,7 +42,7 @@ Platform::SeededRandom& Tools::Rng() {
     return rng;
 }
 
-float Tools::CentralRandom01() { return static_cast<float>(CoreGameManager::CentralRandomDouble()); }
+float Tools::CentralRandom01() { return static_cast<float>(ICoreGame::CentralRandomDouble()); }
 
 void Tools::LogError(const std::string& line) { Platform::Log::Error(line); }
 

@@ -5,7 +5,7 @@
 #include "frame/support/CoreSceneFixture.h"
 #include "frame/support/LogLines.h"
 #include "platform/storage/StorageTestSupport.h"
-#include "presentation/IPool.h"
+#include "data/IPool.h"
 
 namespace Core::Testing {
 namespace {

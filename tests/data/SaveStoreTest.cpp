@@ -4,8 +4,8 @@
 #include "data/ProgressSimulator.h"
 #include "data/SaveManager.h"
 #include "frame/support/CoreSceneFixture.h"
-#include "progression/InfoTutorial.h"
-#include "progression/Quest.h"
+#include "data/InfoTutorial.h"
+#include "data/Quest.h"
 
 namespace Core::Testing {
 namespace {

@@ -20,7 +20,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/UiGroup.h"
-#include "presentation/SoundInfos.h"
+#include "data/SoundInfos.h"
 #include "presentation/SoundManager.h"
 
 namespace Core::Testing {

@@ -18,7 +18,7 @@
 #include "game/UIManager.h"
 #include "game/support/GameSceneFixture.h"
 #include "game/support/TestLevels.h"
-#include "input/MyCamera.h"
+#include "game/MyCamera.h"
 #include "platform/animation/Animator.h"
 #include "platform/graphics/Renderer.h"
 #include "platform/navigation/NavAgent.h"

@@ -1,4 +1,4 @@
-// Both curve holders: publication, the origin check, and the shapes of the framework's curves.
+// The framework's curve holder: publication, the origin check, and the shapes of its curves.
 #include "input/CurveManager.h"
 
 #include <gtest/gtest.h>
@@ -7,8 +7,6 @@
 #include <functional>
 
 #include "input/CurveHolderCheck.h"
-#include "input/GameCurveManager.h"
-#include "input/support/StubGameManager.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/support/EngineFixture.h"
 
@@ -20,8 +18,7 @@ using Platform::SceneObject;
 
 class CurveManagerTest : public Platform::Testing::EngineFixture {};
 
-TEST_F(CurveManagerTest, BothHoldersPublishThemselvesAndWarnAwayFromTheOrigin) {
-    StubGameManager& game = SceneObject::Create("GameManager").AddComponent<StubGameManager>();
+TEST_F(CurveManagerTest, TheHolderPublishesItselfAndWarnsAwayFromTheOrigin) {
     struct Case {
         const char* name;
         Platform::Vec3 at;
@@ -35,15 +32,6 @@ TEST_F(CurveManagerTest, BothHoldersPublishThemselvesAndWarnAwayFromTheOrigin) {
         auto& framework = core.AddComponent<CurveManager>();
         framework.Init();
         EXPECT_EQ(CurveManager::instance(), &framework);
-        EXPECT_EQ(log->Contains(kMsgCurveHolderNotAtZero, LogSeverity::Error), c.error);
-
-        log.Sink().Clear();
-        SceneObject& holder = SceneObject::Create("GameCurves");
-        holder.Tf().SetPosition(c.at);
-        auto& custom = holder.AddComponent<CustomGame::CurveManager>();
-        custom.Init(game);
-        EXPECT_EQ(CustomGame::CurveManager::instance(), &custom);
-        EXPECT_EQ(custom.GameCustom(), &game);
         EXPECT_EQ(log->Contains(kMsgCurveHolderNotAtZero, LogSeverity::Error), c.error);
     }
     EXPECT_STREQ(kMsgCurveHolderNotAtZero, "[CurveManager] ERROR position not at Zero, Generated Splines will have an offset!!");

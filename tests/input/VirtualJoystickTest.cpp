@@ -6,7 +6,6 @@
 #include <cmath>
 #include <functional>
 
-#include "input/JoystickAuthoring.h"
 #include "platform/scene/Objects.h"
 #include "platform/ui/UiFixture.h"
 #include "platform/ui/UiGroup.h"
@@ -123,7 +122,10 @@ TEST_F(VirtualJoystickTest, AFixedStickStaysVisibleAndInPlace) {
 }
 
 TEST_F(VirtualJoystickTest, AFloatingStickShowsUpUnderTheFingerAndHidesOnRelease) {
-    VirtualJoystick& stick = BuildJoystick(nullptr);
+    VirtualJoystick& stick = Stick(300, [](VirtualJoystick& s) {
+        s.FixePosition = false;
+        s.IsCircularVisualizer = false;
+    });
     const float radius = stick.Radius();
     EXPECT_FLOAT_EQ(radius, 150);
     EXPECT_FALSE(stick.IsVisible());

@@ -7,7 +7,7 @@
 #include "frame/support/CoreSceneFixture.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/audio/AudioServer.h"
-#include "presentation/SoundInfos.h"
+#include "data/SoundInfos.h"
 #include "presentation/SoundManager.h"
 
 namespace Core::Testing {

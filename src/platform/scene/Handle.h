@@ -57,6 +57,9 @@ public:
     T* operator->() const { return Get(); }
     T& operator*() const { return *Get(); }
     explicit operator bool() const { return Get() != nullptr; }
+    // Whether the target is still there; unlike the other reads it needs no complete T, so a
+    // holder that only names the target's type can ask it too.
+    bool IsAlive() const { return HandleTable::Resolve(_slot, _gen) != nullptr; }
     bool operator==(const Ref& o) const { return _slot == o._slot && _gen == o._gen; }
     bool IsSet() const { return _slot != 0; }
     void Reset() { _slot = 0; _gen = 0; }

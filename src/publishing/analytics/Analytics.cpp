@@ -4,7 +4,7 @@
 #include <stdexcept>
 
 #include "data/InfoGamestat.h"
-#include "frame/CoreGameManager.h"
+#include "utils/ICoreGame.h"
 #include "platform/app/Application.h"
 
 namespace Core {

@@ -7,13 +7,13 @@
 
 namespace Core {
 
-class CoreGameManager;
+class ICoreGame;
 
 class Analytics : public Platform::Component {
 public:
     enum class EnumAnalyticsMessages { None = 0, MileStone = 1, TutorialShown = 2, TutorialDone = 3 };
 
-    void Init(CoreGameManager& game_) { _game = &game_; }
+    void Init(ICoreGame& game_) { _game = &game_; }
 
     // Each adds one parameter; a parameter already there fails (std::invalid_argument).
     void AddParamMilestoneStep(EnumMilestoneStep step);
@@ -40,7 +40,7 @@ public:
 
 private:
     static inline ScriptsCore::Tools::Events::EventDictionary allEventInfos;
-    CoreGameManager* _game = nullptr;
+    ICoreGame* _game = nullptr;
 };
 
 template <>

@@ -4,7 +4,7 @@
 #include <string_view>
 
 namespace Core {
-class CoreGameManager;
+class ICoreGame;
 }
 
 namespace ScriptsCore::Tools::Events {
@@ -14,7 +14,7 @@ class EventDictionary;
 class EventManager {
 public:
     virtual ~EventManager() = default;
-    virtual void Init(Core::CoreGameManager& coreGameManager, bool isRelease) = 0;
+    virtual void Init(Core::ICoreGame& coreGameManager, bool isRelease) = 0;
     virtual std::string GetInstallationId() = 0;
     virtual void EnableTrackingTransparency(bool enable) = 0;
     virtual void SendApplicationStartEvent(int maxLevel) = 0;

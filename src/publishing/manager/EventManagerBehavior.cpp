@@ -4,7 +4,7 @@
 #include <stdexcept>
 
 #include "data/InfoGamestat.h"
-#include "frame/CoreGameManager.h"
+#include "utils/ICoreGame.h"
 #include "platform/scene/Engine.h"
 #include "platform/services/OutsideServices.h"
 #include "publishing/monitors/FpsManager.h"
@@ -42,7 +42,7 @@ EventManagerBehavior::EventManagerBehavior(GameEventSender* gameEventSender) : _
 
 void EventManagerBehavior::OnCreate() { PEL::Core::Utils::Precondition::CheckNotNull(_gameEventSender.Get()); }
 
-void EventManagerBehavior::Init(Core::CoreGameManager& coreGameManager, bool isRelease) {
+void EventManagerBehavior::Init(Core::ICoreGame& coreGameManager, bool isRelease) {
     _coreGameManager = &coreGameManager;
     _isRelease = isRelease;
     _eventDictionary.Clear();
@@ -71,13 +71,13 @@ void EventManagerBehavior::Send(std::string_view eventType) {
 
 namespace {
 
-int Fps(const Core::CoreGameManager& core) {
+int Fps(const Core::ICoreGame& core) {
     const Core::FpsManager* fps = core.FpsManager();
     return fps ? fps->GetFps() : 0;
 }
 
 // An unset game mode travels as null.
-std::optional<std::string_view> GameMode(const Core::CoreGameManager& core) {
+std::optional<std::string_view> GameMode(const Core::ICoreGame& core) {
     if (core.GameMode.empty()) return std::nullopt;
     return std::string_view(core.GameMode);
 }
@@ -96,7 +96,7 @@ void EventManagerBehavior::SendApplicationStartEvent(int maxLevel) {
 
 void EventManagerBehavior::SendStartLevelEvent(int levelMaxObstacle, int levelMaxBonus) {
     RequireInit();
-    const Core::CoreGameManager& core = *_coreGameManager;
+    const Core::ICoreGame& core = *_coreGameManager;
     GetDefaultEventDictionary()
         .Add(ValueLevelId, core.RealLevel())
         .Add(ValueLevelMaxObstacle, levelMaxObstacle)
@@ -116,7 +116,7 @@ void EventManagerBehavior::SendStartLevelEvent(int levelMaxObstacle, int levelMa
 
 void EventManagerBehavior::SendEndLevelEvent(bool win) {
     RequireInit();
-    const Core::CoreGameManager& core = *_coreGameManager;
+    const Core::ICoreGame& core = *_coreGameManager;
     GetDefaultEventDictionary()
         .Add(ValueLevelId, core.RealLevel())
         .Add(ValueWin, win)
@@ -150,7 +150,7 @@ void EventManagerBehavior::SendFinishAllLevelsEvent() {
 
 void EventManagerBehavior::SendLevelChange(std::string_view eventType, bool progress) {
     RequireInit();
-    const Core::CoreGameManager& core = *_coreGameManager;
+    const Core::ICoreGame& core = *_coreGameManager;
     EventDictionary& map = GetDefaultEventDictionary();
     map.Add(ValueLevelId, core.RealLevel());
     if (progress)
@@ -182,7 +182,7 @@ void EventManagerBehavior::SendCriticalFramerateEvent(int fps) {
 
 void EventManagerBehavior::SendPerfectActionEvent(std::string_view action) {
     RequireInit();
-    const Core::CoreGameManager& core = *_coreGameManager;
+    const Core::ICoreGame& core = *_coreGameManager;
     GetDefaultEventDictionary()
         .Add(ValueLevelId, core.RealLevel())
         .Add(ValueLevelProgress, C(EnumGamestatTypeStd::LevelProgress))

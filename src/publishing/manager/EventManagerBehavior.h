@@ -20,7 +20,7 @@ public:
     // Authored: must be set when the component is created ("Object is null" otherwise).
     Platform::Ref<GameEventSender> _gameEventSender;
 
-    void Init(Core::CoreGameManager& coreGameManager, bool isRelease) override;
+    void Init(Core::ICoreGame& coreGameManager, bool isRelease) override;
     std::string GetInstallationId() override;
     void EnableTrackingTransparency(bool enable) override;
     void SendApplicationStartEvent(int maxLevel) override;
@@ -105,7 +105,7 @@ private:
     void SendCurrencySpent(std::string_view eventType, int oldValue, int newValue, std::string_view reason,
                            std::string_view gaItemType, std::string_view currency);
 
-    Core::CoreGameManager* _coreGameManager = nullptr;
+    Core::ICoreGame* _coreGameManager = nullptr;
     bool _isRelease = false;
     bool _init = false;
     EventDictionary _eventDictionary;

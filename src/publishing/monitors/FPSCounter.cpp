@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "frame/CoreGameManager.h"
+#include "utils/ICoreGame.h"
 #include "platform/app/Application.h"
 #include "publishing/monitors/FpsManagerBehavior.h"
 
@@ -36,7 +36,7 @@ float FPSCounter::GradientTime(int fps, int targetFrameRate) {
 }
 
 void FPSCounter::OnFirstFrame() {
-    CoreGameManager* core = CoreGameManager::Instance();
+    ICoreGame* core = ICoreGame::Instance();
     if (core) _fpsManager = core->_fpsManager;
     if (FpsManagerBehavior* monitor = _fpsManager.Get())
         _subscription = monitor->SubscribeFpsEvent([this](int fps) { OnFps(fps); });

@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "data/CoreData.h"
-#include "frame/CoreGameManager.h"
+#include "utils/ICoreGame.h"
 #include "platform/app/Application.h"
 #include "platform/log/Log.h"
 #include "platform/net/HttpClient.h"
@@ -54,7 +54,7 @@ bool WorthSendingAgain(long status) { return status == 0 || status == 429 || sta
 ScriptsCore::Tools::PelPublishingConfig& GameEventSender::ResolveConfig() {
     ScriptsCore::Tools::PublishingConfig* holder = publishingConfig.Get();
     if (!holder)
-        if (Core::CoreGameManager* core = Core::CoreGameManager::Instance())
+        if (Core::ICoreGame* core = Core::ICoreGame::Instance())
             if (Core::CoreData* data = core->CoreData.Get()) holder = data->publishingConfig.Get();
     Precondition::CheckNotNull(holder);
     return holder->ConfigObject();

@@ -16,7 +16,7 @@ public:
     void SendCriticalFramerateEvent(int fps) override { criticalFramerates.push_back(fps); }
     void SendAdCouldBeDisplayedEvent() override { ++adChances; }
 
-    void Init(Core::CoreGameManager&, bool) override {}
+    void Init(Core::ICoreGame&, bool) override {}
     std::string GetInstallationId() override { return {}; }
     void EnableTrackingTransparency(bool) override {}
     void SendApplicationStartEvent(int) override {}

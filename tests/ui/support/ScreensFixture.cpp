@@ -18,7 +18,7 @@
 
 namespace Core::Testing {
 
-void RecordingScreens::Init(CoreGameManager& game_) {
+void RecordingScreens::Init(ICoreGame& game_) {
     BaseUIManager::Init(game_);
     calls.push_back("Init");
 }

@@ -28,7 +28,7 @@ public:
     std::vector<std::string> calls;
     bool startAnswer = true;
 
-    void Init(CoreGameManager& game_) override;
+    void Init(ICoreGame& game_) override;
     void Reset() override { calls.push_back("Reset"); }
     bool ShowStartScreen() override;
     void OnClickPlay_TitleScreen() override { calls.push_back("OnClickPlay_TitleScreen"); }

@@ -1,4 +1,4 @@
-#include "presentation/AudioTemplate.h"
+#include "data/AudioTemplate.h"
 
 #include "platform/audio/AudioSource.h"
 #include "platform/scene/SceneObject.h"

@@ -1,4 +1,4 @@
-#include "input/GameCurveManager.h"
+#include "game/GameCurveManager.h"
 
 #include "input/CurveHolderCheck.h"
 

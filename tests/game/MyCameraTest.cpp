@@ -1,9 +1,9 @@
 // The lawn game's camera: play view after Init and Reset, the end view and its exact height.
-#include "input/MyCamera.h"
+#include "game/MyCamera.h"
 
 #include <gtest/gtest.h>
 
-#include "input/CameraRigAuthoring.h"
+#include "content/CameraRigAuthoring.h"
 #include "input/support/StubGameManager.h"
 #include "platform/rig/FollowOffset.h"
 #include "platform/rig/RigController.h"

@@ -1,4 +1,4 @@
-#include "input/JoystickAuthoring.h"
+#include "content/JoystickAuthoring.h"
 
 #include "input/VirtualJoystick.h"
 #include "platform/scene/Objects.h"

@@ -1,6 +1,6 @@
-#include "input/CameraRigAuthoring.h"
+#include "content/CameraRigAuthoring.h"
 
-#include "input/MyCamera.h"
+#include "game/MyCamera.h"
 #include "platform/render/Camera.h"
 #include "platform/rig/FollowOffset.h"
 #include "platform/rig/RigController.h"

@@ -8,9 +8,9 @@
 #include "data/TypeOfSound.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/scene/Handle.h"
-#include "presentation/AudioTemplate.h"
-#include "presentation/SoundManager.h"
-#include "presentation/SoundSettings.h"
+#include "data/AudioTemplate.h"
+#include "data/SoundStyle.h"
+#include "data/SoundSettings.h"
 
 namespace Core {
 
@@ -20,7 +20,7 @@ public:
     SoundInfos(TypeOfSound type) : TypeSound(type), defaultPlay(type) {}  // NOLINT: a kind without variants
 
     TypeOfSound TypeSound;
-    SoundManager::SoundStyle Style = SoundManager::SoundStyle::SFX;
+    SoundStyle Style = SoundStyle::SFX;
     std::vector<AudioTemplate> allAudio;
     // Made empty, as long as allAudio, at the first random pick; nothing else reads it.
     std::optional<std::vector<Platform::Ref<Platform::AudioSource>>> allAudioRefUI;

@@ -1,4 +1,4 @@
-#include "input/MyCamera.h"
+#include "game/MyCamera.h"
 
 #include "platform/log/Log.h"
 #include "platform/rig/FollowOffset.h"

@@ -1,4 +1,4 @@
-#include "presentation/SoundInfos.h"
+#include "data/SoundInfos.h"
 
 #include "platform/log/Log.h"
 #include "platform/random/Random.h"

@@ -5,16 +5,16 @@
 
 namespace Core {
 
-class CoreGameManager;
+class ICoreGame;
 
 class SpecialEffectInfos {
 public:
     TypeOfVFX TypeVFX;
     int nbPooled = 1;
-    void Init(CoreGameManager& game) { _game = &game; }
+    void Init(ICoreGame& game) { _game = &game; }
 
 private:
-    CoreGameManager* _game = nullptr;
+    ICoreGame* _game = nullptr;
 };
 
 }  // namespace Core
