@@ -33,12 +33,12 @@ void BM_SendEvent(benchmark::State& state) {
     Platform::DataDirectory::SetCurrent(dir);
     Platform::Preferences prefs;
     Platform::Preferences::SetCurrent(&prefs);
-    PublishingConfig::SetResourcesDirectory(LC_ASSETS_DIR);
     Platform::Log::SetTerminalEnabled(false);
     {
         Platform::Engine engine;
         Platform::SceneObject& object = Platform::SceneObject::Create("Publishing");
         auto& holder = object.AddComponent<PublishingConfig>();
+        holder.SetResourcesDirectory(LC_ASSETS_DIR);
         auto& sender = object.AddComponent<GameEventSender>();
         sender.publishingConfig = &holder;
         sender.logLevel = state.range(0) ? EnumLogLevel::low : EnumLogLevel::disabled;

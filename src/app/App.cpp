@@ -29,7 +29,6 @@
 #include "platform/storage/Preferences.h"
 #include "platform/ui/UiEventSystem.h"
 #include "publishing/sender/GameEventSender.h"
-#include "utils/AssetsDirectory.h"
 
 namespace LawnCrew {
 namespace {
@@ -51,8 +50,6 @@ int RunApp(const AppOptions& options) {
     using namespace Platform;
     if (options.seed) RandomSeeds::FixSeed(*options.seed);
 
-    Core::AssetsDirectory::SetOverride(options.assetsDir);
-
     Application& app = Application::Current();
     app.setScreenSize(options.width, options.height);
 
@@ -60,8 +57,6 @@ int RunApp(const AppOptions& options) {
     Preferences preferences(DataDirectory::File("preferences.json"));
     Preferences::SetCurrent(&preferences);
     if (options.offline) Network::SetOffline(true);
-    // Checked on the command line already.
-    ScriptsCore::Tools::Events::GameEventSender::SetEndpointOverride(options.eventEndpoint);
 
     FrameLoopSettings loopSettings;
     loopSettings.frames = options.frames;
@@ -109,6 +104,8 @@ int RunApp(const AppOptions& options) {
 
     Content::LaunchSettings launch;
     if (options.release) launch.release = true;
+    launch.assets = options.assetsDir;
+    launch.eventEndpoint = options.eventEndpoint;
     Content::RegisterScenes(engine, launch);
     engine.LoadScene(0);
 

@@ -79,8 +79,8 @@ SceneObject& BuildFullLoadBubble(SceneObject& hudRoot) {
 
 }  // namespace
 
-std::shared_ptr<CustomGame::PlayerData> LawnGameContent::DefaultPlayerData() {
-    auto read = CustomGame::PlayerDataFile::Load(Core::AssetsDirectory::File(CustomGame::PlayerDataFile::kAsset));
+std::shared_ptr<CustomGame::PlayerData> LawnGameContent::DefaultPlayerData(const std::filesystem::path& assets) {
+    auto read = CustomGame::PlayerDataFile::Load(Core::AssetsDirectory::Resolve(assets) / CustomGame::PlayerDataFile::kAsset);
     if (auto* data = std::get_if<CustomGame::PlayerData>(&read)) return std::make_shared<CustomGame::PlayerData>(std::move(*data));
     // Broken tables: the game still runs, at the starting level of each kind, with nothing to buy.
     Platform::Log::Error(std::get<std::string>(read));
@@ -91,13 +91,13 @@ std::shared_ptr<CustomGame::PlayerData> LawnGameContent::DefaultPlayerData() {
     return data;
 }
 
-LawnGameContent LawnGameContent::FromAssets() {
+LawnGameContent LawnGameContent::FromAssets(const std::filesystem::path& assets) {
     LawnGameContent content;
     GrassBlades blades;
     blades.ordinary = GameTemplates::Blade(false);
     blades.alternatives = {GameTemplates::Blade(true)};
-    content.levels = LevelTemplates::FromFolder(Core::AssetsDirectory::File("levels"), blades);
-    content.playerData = DefaultPlayerData();
+    content.levels = LevelTemplates::FromFolder(assets / "levels", blades);
+    content.playerData = DefaultPlayerData(assets);
     return content;
 }
 

@@ -39,7 +39,7 @@ T& Manager(SceneObject& parent, const char* name) {
 }  // namespace
 
 void BuildMainScene(Platform::Scene& scene, const LaunchSettings& settings) {
-    BuildMainScene(scene, settings, LawnGameContent::FromAssets());
+    BuildMainScene(scene, settings, LawnGameContent::FromAssets(settings.AssetsFolder()));
 }
 
 void BuildMainScene(Platform::Scene&, const LaunchSettings& settings, const LawnGameContent& game) {
@@ -49,7 +49,9 @@ void BuildMainScene(Platform::Scene&, const LaunchSettings& settings, const Lawn
 
     auto& data = Manager<Core::CoreData>(root, "CoreData");
     AuthorCoreData(data, settings);
-    data.publishingConfig = &data.Object().AddComponent<ScriptsCore::Tools::PublishingConfig>();
+    auto& publishing = data.Object().AddComponent<ScriptsCore::Tools::PublishingConfig>();
+    publishing.SetResourcesDirectory(settings.AssetsFolder());
+    data.publishingConfig = &publishing;
     data.rootSpecialEffects = &SceneObject::Create("RootSpecialEffects", &root.Tf());
     core.CoreData = &data;
 
@@ -69,7 +71,9 @@ void BuildMainScene(Platform::Scene&, const LaunchSettings& settings, const Lawn
     core.TweakableManager = &Manager<Core::TweakableManager>(root, "TweakableManager");
     core._fpsManager = &Manager<Core::FpsManagerBehavior>(root, "FpsManager");
     auto& events = Manager<ScriptsCore::Tools::Events::EventManagerBehavior>(root, "EventManager");
-    events._gameEventSender = &events.Object().AddComponent<ScriptsCore::Tools::Events::GameEventSender>();
+    auto& sender = events.Object().AddComponent<ScriptsCore::Tools::Events::GameEventSender>();
+    sender.SetEndpointOverride(settings.eventEndpoint);  // checked on the command line already
+    events._gameEventSender = &sender;
     core._eventManager = &events;
     // The screens' canvas, wired to the screen controller.
     const Core::CoreScreens screens = Core::BuildCoreScreens(root, core);

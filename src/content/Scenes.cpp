@@ -3,8 +3,11 @@
 
 #include "content/LoaderScene.h"
 #include "content/MainScene.h"
+#include "utils/AssetsDirectory.h"
 
 namespace Content {
+
+std::filesystem::path LaunchSettings::AssetsFolder() const { return Core::AssetsDirectory::Resolve(assets); }
 
 void RegisterScenes(Platform::Engine& engine, const LaunchSettings& settings) {
     engine.RegisterScene(0, kLoaderSceneName, BuildLoaderScene);

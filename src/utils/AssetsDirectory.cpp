@@ -6,11 +6,6 @@
 namespace Core {
 namespace {
 
-std::filesystem::path& Override() {
-    static std::filesystem::path dir;
-    return dir;
-}
-
 bool IsDirectory(const std::filesystem::path& p) {
     std::error_code ec;
     return !p.empty() && std::filesystem::is_directory(p, ec);
@@ -18,10 +13,8 @@ bool IsDirectory(const std::filesystem::path& p) {
 
 }  // namespace
 
-void AssetsDirectory::SetOverride(std::filesystem::path dir) { Override() = std::move(dir); }
-
-std::filesystem::path AssetsDirectory::Current() {
-    if (!Override().empty()) return Override();
+std::filesystem::path AssetsDirectory::Resolve(const std::filesystem::path& given) {
+    if (!given.empty()) return given;
     if (const char* env = std::getenv("LC_ASSETS"); env && *env) return env;
     std::error_code ec;
     const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);

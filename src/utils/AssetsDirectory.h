@@ -1,6 +1,7 @@
 #pragma once
-// Where the authored data lives at run time: the --assets folder when given, else $LC_ASSETS,
-// else <executable dir>/../assets, else the source tree's assets/ (a development build).
+// Where the authored data lives at run time: the folder the launch names (--assets) when given,
+// else $LC_ASSETS, else <executable dir>/../assets, else the source tree's assets/ (a development
+// build). The launch's folder is handed down by the scene authoring; nothing here is global.
 #include <filesystem>
 #include <string_view>
 
@@ -8,10 +9,10 @@ namespace Core {
 
 class AssetsDirectory {
 public:
-    // An empty path clears the override.
-    static void SetOverride(std::filesystem::path dir);
-    // Resolved anew on each call unless overridden; cheap enough for start-up reads.
-    static std::filesystem::path Current();
+    // `given` when it is not empty, else the default lookup above.
+    static std::filesystem::path Resolve(const std::filesystem::path& given);
+    // The default lookup; resolved anew on each call, cheap enough for start-up reads.
+    static std::filesystem::path Current() { return Resolve({}); }
     static std::filesystem::path File(std::string_view relative) { return Current() / relative; }
 };
 

@@ -67,7 +67,7 @@ TEST_F(EventDeliveryTest, ABatchThatMayPassLaterComesBackToTheFileAndLeavesWithA
     for (const Case c : {Case{"server error", 500}, Case{"unavailable", 503}, Case{"too many requests", 429},
                          Case{"connection refused", 0}}) {
         SCOPED_TRACE(c.name);
-        GameEventSender::SetEndpointOverride(c.status ? server.Url() : refusing.Url("/ev"));
+        sender.SetEndpointOverride(c.status ? server.Url() : refusing.Url("/ev"));
         server.status = c.status;
         const int answeredBefore = server.Answered();
         sender.SendEvent(c.name, "1");
@@ -78,7 +78,7 @@ TEST_F(EventDeliveryTest, ABatchThatMayPassLaterComesBackToTheFileAndLeavesWithA
         EXPECT_EQ(TypesOf(FileEvents()), kept);
         EXPECT_EQ(sender.PersistedCount(), kept.size());
     }
-    GameEventSender::SetEndpointOverride(server.Url());
+    sender.SetEndpointOverride(server.Url());
     server.status = 200;
     sender.SendEvent("fine again", "1");
     StepUntil([&] { return server.Batches().size() == 2 && sender.BatchesInFlight() == 0; });

@@ -263,7 +263,7 @@ TEST_F(GameEventSenderTest, TrackingConsentIsOnlyAWarningHereAndItsStatusesHaveT
 TEST_F(GameEventSenderTest, NothingIsSentBeforeInit) {
     GameEventSender& sender = MakeSender();
     EXPECT_THROW(sender.SendEvent("a", "1"), std::logic_error);
-    EXPECT_THROW(GameEventSender::SetEndpointOverride("http://example.com/ev"), std::invalid_argument);
+    EXPECT_THROW(sender.SetEndpointOverride("http://example.com/ev"), std::invalid_argument);
 }
 
 }  // namespace

@@ -14,7 +14,6 @@ using P = PelPublishingConfig::PropertiesEnum;
 
 class PublishingConfigTest : public Platform::Testing::EngineFixture {
 protected:
-    ~PublishingConfigTest() override { PublishingConfig::SetResourcesDirectory({}); }
     PublishingConfig& config = Platform::SceneObject::Create("Data").AddComponent<PublishingConfig>();
 };
 
@@ -32,8 +31,10 @@ TEST_F(PublishingConfigTest, LoadsTheAssetByItsNameOnceAndIndexesItOnce) {
 }
 
 TEST_F(PublishingConfigTest, TheAssetIsUnderPublishingInTheResources) {
-    EXPECT_EQ(PublishingConfig::AssetPath("PELEventSettingsPrototype"),
-              PublishingConfig::ResourcesDirectory() / "publishing" / "PELEventSettingsPrototype.json");
+    EXPECT_EQ(config.AssetPath("PELEventSettingsPrototype"),
+              config.ResourcesDirectory() / "publishing" / "PELEventSettingsPrototype.json");
+    config.SetResourcesDirectory("/elsewhere");
+    EXPECT_EQ(config.AssetPath("PELEventSettingsPrototype"), "/elsewhere/publishing/PELEventSettingsPrototype.json");
 }
 
 TEST_F(PublishingConfigTest, AConfigurationGivenToItIsUsedAsItIs) {
@@ -46,7 +47,7 @@ TEST_F(PublishingConfigTest, AConfigurationGivenToItIsUsedAsItIs) {
 
 TEST_F(PublishingConfigTest, AMissingAssetFailsNamingTheFile) {
     Platform::Testing::TempFolder empty;
-    PublishingConfig::SetResourcesDirectory(empty.Path());
+    config.SetResourcesDirectory(empty.Path());
     try {
         (void)config.ConfigObject();
         ADD_FAILURE() << "loaded from nowhere";

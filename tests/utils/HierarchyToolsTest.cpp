@@ -117,14 +117,13 @@ TEST(CallbackListTest, OrderAndRemovalDuringANotification) {
     EXPECT_EQ(calls, (std::vector<std::string>{"a1", "b1", "a2"}));
 }
 
-TEST(AssetsDirectoryTest, OverrideThenEnvironmentThenTheBuiltInFolders) {
+TEST(AssetsDirectoryTest, GivenFolderThenEnvironmentThenTheBuiltInFolders) {
     Platform::Testing::TempFolder dir;
     {
         Platform::Testing::ScopedEnv env("LC_ASSETS", dir.Path().string());
         EXPECT_EQ(AssetsDirectory::Current(), dir.Path());
-        AssetsDirectory::SetOverride("/somewhere/else");
-        EXPECT_EQ(AssetsDirectory::Current(), "/somewhere/else");
-        AssetsDirectory::SetOverride({});
+        EXPECT_EQ(AssetsDirectory::Resolve("/somewhere/else"), "/somewhere/else");
+        EXPECT_EQ(AssetsDirectory::Resolve({}), dir.Path());
     }
     Platform::Testing::ScopedEnv env("LC_ASSETS", std::nullopt);
     EXPECT_TRUE(std::filesystem::exists(AssetsDirectory::File("options.json")));

@@ -1,7 +1,5 @@
 #include "publishing/config/PublishingConfig.h"
 
-#include <optional>
-
 #include "publishing/config/PELEventConfigConst.h"
 #include "publishing/config/PelPublishingConfigFile.h"
 #include "utils/AssetsDirectory.h"
@@ -10,11 +8,6 @@ namespace ScriptsCore::Tools {
 namespace {
 
 using ProtoConfiguration::PELEventConfigConst;
-
-std::optional<std::filesystem::path>& ResourcesOverride() {
-    static std::optional<std::filesystem::path> dir;
-    return dir;
-}
 
 }  // namespace
 
@@ -26,20 +19,12 @@ PelPublishingConfig& PublishingConfig::ConfigObject() {
     return *_configObject;
 }
 
-std::filesystem::path PublishingConfig::ResourcesDirectory() {
-    if (ResourcesOverride()) return *ResourcesOverride();
-    return Core::AssetsDirectory::Current();
+std::filesystem::path PublishingConfig::ResourcesDirectory() const {
+    return Core::AssetsDirectory::Resolve(_resourcesDirectory);
 }
 
-void PublishingConfig::SetResourcesDirectory(std::filesystem::path directory) {
-    if (directory.empty())
-        ResourcesOverride().reset();
-    else
-        ResourcesOverride() = std::move(directory);
-}
-
-std::filesystem::path PublishingConfig::AssetPath(std::string_view assetName) {
-    return ResourcesDirectory() / PELEventConfigConst::PELEventSettingsPath / (std::string(assetName) + ".json");
+std::filesystem::path PublishingConfig::AssetPath(const std::filesystem::path& resources, std::string_view assetName) {
+    return resources / PELEventConfigConst::PELEventSettingsPath / (std::string(assetName) + ".json");
 }
 
 }  // namespace ScriptsCore::Tools

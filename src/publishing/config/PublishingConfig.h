@@ -21,16 +21,19 @@ public:
     // As if set on the scene object: no asset is loaded then.
     void SetConfigObject(std::shared_ptr<PelPublishingConfig> config) { _configObject = std::move(config); }
 
-    // The folder the packaged resources are read from: the one set, else the game's assets folder
-    // (--assets, $LC_ASSETS, next to the executable, the source tree).
-    static std::filesystem::path ResourcesDirectory();
+    // The folder the packaged resources are read from: the one the scene authoring set (the
+    // launch's assets folder), else the default assets lookup ($LC_ASSETS, next to the
+    // executable, the source tree).
+    std::filesystem::path ResourcesDirectory() const;
     // An empty path goes back to the default.
-    static void SetResourcesDirectory(std::filesystem::path directory);
+    void SetResourcesDirectory(std::filesystem::path directory) { _resourcesDirectory = std::move(directory); }
     // Where the asset of that name is: <resources>/publishing/<name>.json.
-    static std::filesystem::path AssetPath(std::string_view assetName);
+    std::filesystem::path AssetPath(std::string_view assetName) const { return AssetPath(ResourcesDirectory(), assetName); }
+    static std::filesystem::path AssetPath(const std::filesystem::path& resources, std::string_view assetName);
 
 private:
     std::shared_ptr<PelPublishingConfig> _configObject;
+    std::filesystem::path _resourcesDirectory;
 };
 
 }  // namespace ScriptsCore::Tools

@@ -77,9 +77,9 @@ public:
     // Where batches go: the command line's endpoint when given, else the configuration's for the
     // release flag.
     std::string EventEndpoint() const;
-    // For every sender of the process; empty goes back to the configuration. Fails
-    // (std::invalid_argument) for a URL that may not serve as an endpoint.
-    static void SetEndpointOverride(std::string url);
+    // Set by the scene authoring from the launch settings; empty goes back to the configuration.
+    // Fails (std::invalid_argument) for a URL that may not serve as an endpoint.
+    void SetEndpointOverride(std::string url);
 
     // The application's life cycle, as the platform reports it.
     void OnApplicationPause(bool paused);
@@ -126,7 +126,7 @@ private:
     std::vector<std::shared_ptr<EventInterceptor>> _interceptors;
     size_t _eventsSent = 0;
 
-    static inline std::string _endpointOverride;
+    std::string _endpointOverride;
 };
 
 }  // namespace ScriptsCore::Tools::Events

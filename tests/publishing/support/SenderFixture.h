@@ -28,6 +28,7 @@
 #include "publishing/device/AdvertisingIdUtils.h"
 #include "publishing/events/GameEventStorage.h"
 #include "publishing/sender/GameEventSender.h"
+#include "utils/AssetsDirectory.h"
 
 namespace ScriptsCore::Tools::Events::Testing {
 
@@ -116,16 +117,14 @@ protected:
         Platform::Application::Current().setBundleIdentifier("com.example.mower");
         Platform::Application::Current().setVersion("2.3.4");
         PEL::Kit::EventKit::AdvertisingIdUtils::ClearCache();
-        GameEventSender::SetEndpointOverride(server.Url());
         Platform::HttpClient::Of(engine);
         config = std::make_shared<PelPublishingConfig>(
-            PelPublishingConfigFile::Load(PublishingConfig::AssetPath("PELEventSettingsPrototype")));
+            PelPublishingConfigFile::Load(PublishingConfig::AssetPath(Core::AssetsDirectory::Current(), "PELEventSettingsPrototype")));
     }
     ~SenderFixture() override {
         server.Release();
         // As the application quits: what is left goes to this test's folder while it is there.
         for (GameEventSender* sender : engine.FindAll<GameEventSender>(true)) sender->OnApplicationQuit();
-        GameEventSender::SetEndpointOverride("");
         Platform::Network::SetOffline(false);
         PEL::Kit::EventKit::AdvertisingIdUtils::ClearCache();
         Platform::Application::Current().ResetToDefaults();
@@ -141,6 +140,7 @@ protected:
         auto& sender = object.AddComponent<GameEventSender>();
         sender.publishingConfig = &holder;
         sender.logLevel = EnumLogLevel::disabled;
+        sender.SetEndpointOverride(server.Url());
         return sender;
     }
     // Initialized, with its first batch ("app_ids", "advertising_id") delivered.
