@@ -15,6 +15,8 @@ function(lc_library name)
   add_library(${name} STATIC ${ARG_SOURCES})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${name} PUBLIC lc_settings ${ARG_DEPS})
+  # The layering test reads every such target's folder and links.
+  set_property(GLOBAL APPEND PROPERTY LC_LIBRARIES ${name})
 endfunction()
 
 # lc_test(name SOURCES ... DEPS ...): one GoogleTest executable per source folder, run by CTest.
