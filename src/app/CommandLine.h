@@ -1,5 +1,6 @@
 #pragma once
-// The command line of lawncrew. Every value is checked; a bad one is a one-line error.
+// The command line of lawncrew. Every value is checked; a bad one is a one-line error. The help
+// text comes from the same option table as the parser.
 #include <optional>
 #include <string>
 #include <vector>
@@ -25,6 +26,8 @@ struct AppOptions {
     bool offline = false;       // the network reports no reachability
     bool bot = false;           // the bot plays
     int levels = -1;            // -1: no limit; else stop after this many completed levels
+
+    bool operator==(const AppOptions&) const = default;
 };
 
 struct ParseResult {

@@ -2,44 +2,45 @@
 // the source tree's assets/levels) and prints, per level, its file, blade count, navigation mesh
 // polygon count and OK or the error. Exits with 1 when any level fails.
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
-#include <string_view>
+#include <vector>
 
 #include "LevelTrial.h"
+#include "app/OptionTable.h"
 #include "game/level/LevelFile.h"
 #include "platform/log/Log.h"
 
-namespace {
-
-int Usage() {
-    std::fprintf(stderr, "usage: level-checker [folder] [--seed N] [--no-walk]\n");
-    return 2;
-}
-
-}  // namespace
-
 int main(int argc, char** argv) {
-    std::filesystem::path folder = LC_LEVELS_DIR;
+    std::string folder = LC_LEVELS_DIR;
     LevelChecker::LevelTrialOptions options;
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view arg = argv[i];
-        if (arg == "--seed" && i + 1 < argc) {
-            char* end = nullptr;
-            options.seed = std::strtoull(argv[++i], &end, 10);
-            if (!end || *end) return Usage();
-        } else if (arg == "--no-walk") {
-            options.walk = false;
-        } else if (!arg.empty() && arg[0] != '-') {
-            folder = arg;
-        } else {
-            return Usage();
-        }
+    bool noWalk = false;
+    bool help = false;
+    LawnCrew::Cli::OptionTable table("level-checker",
+                                     "level-checker: builds every level file of a folder and refuses the ones that "
+                                     "cannot be played to the end");
+    table.Positional("folder", folder, "folder", "the folder of level files (default: the source tree's assets/levels)");
+    table.Value("--seed", "N", "scatter the grass with seed N (default 1)", [&options](const std::string& v) -> std::string {
+        const auto seed = LawnCrew::Cli::ParseDecimal<uint64_t>(v);
+        if (!seed) return LawnCrew::Cli::Quoted(v) + " is not an unsigned integer";
+        options.seed = *seed;
+        return {};
+    });
+    table.Flag("--no-walk", noWalk, "skip the walks to the farthest and the highest blades");
+    table.Flag("-h,--help", help, "show this and exit");
+    const std::string error = table.Parse(std::vector<std::string>(argv + 1, argv + argc));
+    if (!error.empty()) {
+        std::fprintf(stderr, "level-checker: %s\n", error.c_str());
+        return 2;
     }
+    if (help) {
+        std::fputs(table.Help().c_str(), stdout);
+        return 0;
+    }
+    options.walk = !noWalk;
     const auto files = CustomGame::LevelFile::ListFolder(folder);
     if (files.empty()) {
-        std::fprintf(stderr, "level-checker: no level file (*.json) in %s\n", folder.generic_string().c_str());
+        std::fprintf(stderr, "level-checker: no level file (*.json) in %s\n", folder.c_str());
         return 1;
     }
     // Engine lines (an unbuildable mesh, say) would repeat what the report says.

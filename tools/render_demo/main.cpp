@@ -2,11 +2,12 @@
 // Draws the demo lawn for N frames (60 by default) in a window, or offscreen with --hidden (also
 // when no window can be opened), and writes the last frame as a PNG when asked.
 #include <cstdio>
-#include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "DemoScene.h"
+#include "app/OptionTable.h"
 #include "platform/gl/DriverLeakSuppressions.h"
 #include "platform/app/Application.h"
 #include "platform/gl/GlRenderer.h"
@@ -24,28 +25,18 @@ struct Options {
     int height = 960;
     bool hidden = false;
     std::string screenshot;
+    bool help = false;
 };
 
-bool ParseInt(const char* text, int& out) {
-    char* end = nullptr;
-    const long v = std::strtol(text, &end, 10);
-    if (!end || *end || v <= 0 || v > 100000) return false;
-    out = static_cast<int>(v);
-    return true;
-}
-
-bool Parse(int argc, char** argv, Options& o) {
-    for (int i = 1; i < argc; ++i) {
-        const std::string a = argv[i];
-        const bool hasValue = i + 1 < argc;
-        if (a == "--hidden") o.hidden = true;
-        else if (a == "--screenshot" && hasValue) o.screenshot = argv[++i];
-        else if (a == "--frames" && hasValue) { if (!ParseInt(argv[++i], o.frames)) return false; }
-        else if (a == "--width" && hasValue) { if (!ParseInt(argv[++i], o.width)) return false; }
-        else if (a == "--height" && hasValue) { if (!ParseInt(argv[++i], o.height)) return false; }
-        else return false;
-    }
-    return true;
+// The options, writing into o: the parser and the help text both come from here.
+void DescribeOptions(LawnCrew::Cli::OptionTable& t, Options& o) {
+    const char* what = "is not a whole number from 1 to 100000";
+    t.Integer("--frames", "N", o.frames, 1, 100000, what, "draw N frames (default 60)");
+    t.Integer("--width", "W", o.width, 1, 100000, what, "width in pixels (default 540)");
+    t.Integer("--height", "H", o.height, 1, 100000, what, "height in pixels (default 960)");
+    t.Flag("--hidden", o.hidden, "draw offscreen, without a window");
+    t.Name("--screenshot", "FILE", o.screenshot, "file", "write the last frame as a PNG to FILE");
+    t.Flag("-h,--help", o.help, "show this and exit");
 }
 
 }  // namespace
@@ -53,9 +44,15 @@ bool Parse(int argc, char** argv, Options& o) {
 int main(int argc, char** argv) {
     using namespace Platform;
     Options o;
-    if (!Parse(argc, argv, o)) {
-        std::fprintf(stderr, "usage: render_demo [--frames N] [--width W] [--height H] [--hidden] [--screenshot FILE]\n");
+    LawnCrew::Cli::OptionTable table("render_demo", "render_demo: draws the demo lawn, in a window or offscreen");
+    DescribeOptions(table, o);
+    if (const std::string bad = table.Parse(std::vector<std::string>(argv + 1, argv + argc)); !bad.empty()) {
+        std::fprintf(stderr, "render_demo: %s\n", bad.c_str());
         return 2;
+    }
+    if (o.help) {
+        std::fputs(table.Help().c_str(), stdout);
+        return 0;
     }
     std::string error;
     std::unique_ptr<SdlWindow> window;

@@ -1,15 +1,30 @@
 // sound_synth: writes the game's sound clips (mono, 22.05 kHz, 16 bit) into the sounds folder.
-// Usage: sound_synth [folder]   (default: the source tree's assets/sounds)
+// Usage: sound_synth [folder]   (default: the source tree's assets/sounds; see --help)
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "Recipes.h"
 #include "WavFile.h"
+#include "app/OptionTable.h"
 
 int main(int argc, char** argv) {
     using namespace SoundSynth;
-    const std::filesystem::path folder = argc > 1 ? std::filesystem::path(argv[1]) : std::filesystem::path(LC_SOUNDS_DIR);
+    std::string folderName = LC_SOUNDS_DIR;
+    bool help = false;
+    LawnCrew::Cli::OptionTable table("sound_synth", "sound_synth: writes the game's sound clips into a folder");
+    table.Positional("folder", folderName, "folder", "where the clips go (default: the source tree's assets/sounds)");
+    table.Flag("-h,--help", help, "show this and exit");
+    if (const std::string bad = table.Parse(std::vector<std::string>(argv + 1, argv + argc)); !bad.empty()) {
+        std::fprintf(stderr, "sound_synth: %s\n", bad.c_str());
+        return 2;
+    }
+    if (help) {
+        std::fputs(table.Help().c_str(), stdout);
+        return 0;
+    }
+    const std::filesystem::path folder = folderName;
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
     int failures = 0;
