@@ -40,10 +40,12 @@ public:
     // `file` is how messages name the file; `tag` starts every log line ("[AllData] ").
     JsonReport(std::string file, Mode mode, std::string tag = "");
 
+    // The problem of `field` (empty: the document): thrown or logged, as the mode says.
     void Problem(std::string_view field, std::string_view problem);
     // A warning line; the reading goes on in either mode.
     void Warn(std::string_view field, std::string_view problem) const;
-    // The document; a text that is not JSON is a problem of the file.
+    // The document; a text that is not JSON is a problem of the file (so in Stop mode there is
+    // always a document when this returns).
     template <class J>
     std::optional<J> Parse(std::string_view text);
 
