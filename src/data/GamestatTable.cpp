@@ -1,7 +1,6 @@
 #include "data/GamestatTable.h"
 
 #include "data/KeyFields.h"
-#include "platform/log/Log.h"
 
 namespace Core {
 namespace {
@@ -22,19 +21,19 @@ std::vector<InfoGamestat> GamestatTable::Load(const std::filesystem::path& file)
     std::vector<InfoGamestat> table;
     for (size_t i = 0; i < count; ++i) table.push_back(Fresh(i));
 
-    const std::string name = file.filename().string();
-    std::optional<Json> doc = JsonFile::Read(file, kTag);
+    JsonReport report(file.filename().string(), JsonReport::Mode::Log, kTag);
+    std::optional<Json> doc = JsonFile::Read(file, report);
     if (!doc) return table;
     if (!doc->is_array()) {
-        Platform::Log::Error(kTag + name + ": must be an array of gamestat entries");
+        report.Problem("", "must be an array of gamestat entries");
         return table;
     }
     if (doc->size() != count)
-        Platform::Log::Error(kTag + name + ": holds " + std::to_string(doc->size()) + " entries, one per standard gamestat (" +
-                             std::to_string(count) + ") is needed");
+        report.Problem("", "holds " + std::to_string(doc->size()) + " entries, one per standard gamestat (" + std::to_string(count) +
+                               ") is needed");
 
     for (size_t i = 0; i < doc->size() && i < count; ++i) {
-        JsonFields f((*doc)[i], kTag + name + " entry " + std::to_string(i));
+        JsonFields f(report, (*doc)[i], JsonPath("", i));
         InfoGamestat s = Fresh(i);
         ReadKey(f, "Type", s.Type);
         f.Int("Priority", s.Priority);
@@ -46,8 +45,8 @@ std::vector<InfoGamestat> GamestatTable::Load(const std::filesystem::path& file)
         f.RejectUnknown();
         // Lookups go by position: an entry of another kind here would answer for the wrong stat.
         if (s.Type.valCustom != EnumGamestatTypeCustom::None || static_cast<size_t>(s.Type.valStandard) != i) {
-            Platform::Log::Error(f.Where() + ": is \"" + s.Type.ToString() + "\" but this place is for \"" +
-                                 EnumName(static_cast<EnumGamestatTypeStd>(i)) + "\"; the entry is ignored");
+            f.FailHere("is \"" + s.Type.ToString() + "\" but this place is for \"" + EnumName(static_cast<EnumGamestatTypeStd>(i)) +
+                       "\"; the entry is ignored");
             continue;
         }
         table[i] = std::move(s);

@@ -1,7 +1,6 @@
 #include "data/TextTable.h"
 
 #include "data/KeyFields.h"
-#include "platform/log/Log.h"
 
 namespace Core {
 namespace {
@@ -16,15 +15,19 @@ std::vector<InfoText> KeysOnly() {
 void ReadTexts(JsonFields& f, InfoText& record) {
     const Json* texts = f.Find("allTextLocalised");
     if (!texts) return;
-    if (!texts->is_object()) return f.Fail("allTextLocalised", "must map language names to texts");
+    if (!texts->is_object()) {
+        f.Fail("allTextLocalised", "must map language names to texts");
+        return;
+    }
     for (auto it = texts->begin(); it != texts->end(); ++it) {
         const Platform::SystemLanguage lang = Platform::SystemLanguageFromName(it.key());
+        const std::string field = JsonPath("allTextLocalised", it.key());
         if (lang == Platform::SystemLanguage::Unknown) {
-            f.Fail("allTextLocalised", "names an unknown language: \"" + it.key() + "\"");
+            f.Fail(field, "names no known language");
             continue;
         }
         if (!it->is_string()) {
-            f.Fail("allTextLocalised", "gives a " + it.key() + " text that is not a text");
+            f.Fail(field, "must be a text");
             continue;
         }
         record.allTextLocalised.push_back({lang, it->get<std::string>()});
@@ -33,16 +36,16 @@ void ReadTexts(JsonFields& f, InfoText& record) {
 }  // namespace
 
 std::vector<InfoText> TextTable::Load(const std::filesystem::path& file) {
-    const std::string name = file.filename().string();
-    std::optional<Json> doc = JsonFile::Read(file, kTag);
+    JsonReport report(file.filename().string(), JsonReport::Mode::Log, kTag);
+    std::optional<Json> doc = JsonFile::Read(file, report);
     if (!doc) return KeysOnly();
     if (!doc->is_array()) {
-        Platform::Log::Error(kTag + name + ": must be an array of text entries");
+        report.Problem("", "must be an array of text entries");
         return KeysOnly();
     }
     std::vector<InfoText> table;
     for (size_t i = 0; i < doc->size(); ++i) {
-        JsonFields f((*doc)[i], kTag + name + " entry " + std::to_string(i));
+        JsonFields f(report, (*doc)[i], JsonPath("", i));
         InfoText record;
         ReadKey(f, "TypeText", record.TypeText);
         ReadTexts(f, record);

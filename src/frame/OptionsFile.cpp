@@ -6,10 +6,10 @@
 namespace Core {
 
 bool OptionsFile::Load(const std::filesystem::path& file, Options& o) {
-    constexpr const char* kTag = "[Options] ";
-    std::optional<Json> doc = JsonFile::Read(file, kTag);
+    JsonReport report(file.filename().string(), JsonReport::Mode::Log, "[Options] ");
+    std::optional<Json> doc = JsonFile::Read(file, report);
     if (!doc) return false;
-    JsonFields f(*doc, kTag + file.filename().string());
+    JsonFields f(report, *doc);
     f.Bool("isRelease", o.isRelease);
     f.Int("SaveVersion", o.SaveVersion);
     f.Bool("isUseSaveManager", o.isUseSaveManager);

@@ -1,63 +1,41 @@
 #include "game/PlayerDataFile.h"
 
-#include <cmath>
-#include <stdexcept>
-
 #include <nlohmann/json.hpp>
 
 #include "platform/storage/Files.h"
+#include "utils/JsonFields.h"
 
 namespace CustomGame {
 
 namespace {
 
 using Json = nlohmann::json;
+using Fields = Core::BasicJsonFields<Json>;
 
-struct TableProblem : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
+constexpr int kMaxWholeNumber = 1'000'000'000;
 
-[[noreturn]] void Fail(const std::string& entry, const std::string& problem) { throw TableProblem(entry + ": " + problem); }
-
-int WholeNumber(const Json& row, const std::string& entry, const char* key, int least) {
-    const std::string field = entry + "." + key;
-    if (!row.contains(key)) Fail(field, "is missing");
-    const Json& v = row.at(key);
-    if (!v.is_number_integer()) Fail(field, "must be a whole number");
-    const long long n = v.get<long long>();
-    if (n < least || n > 1'000'000'000) Fail(field, "must be at least " + std::to_string(least));
-    return static_cast<int>(n);
-}
-
-float PositiveNumber(const Json& row, const std::string& entry, const char* key) {
-    const std::string field = entry + "." + key;
-    if (!row.contains(key)) Fail(field, "is missing");
-    const Json& v = row.at(key);
-    if (!v.is_number()) Fail(field, "must be a number");
-    const double d = v.get<double>();
-    if (!std::isfinite(d) || d <= 0) Fail(field, "must be greater than 0");
-    return static_cast<float>(d);
+int WholeNumber(Fields& row, const char* key, int least) {
+    int n = 0;
+    row.Int(key, n, Fields::kRequired);
+    if (n < least || n > kMaxWholeNumber) row.Fail(key, "must be at least " + std::to_string(least));
+    return n;
 }
 
 // Each row an object with exactly `upgradeCost` and `valueKey`; at least one row; prices rising
-// from row 1 on (row 0's price is never charged).
+// from row 1 on (row 0's price is never charged). The file stops at its first problem.
 template <class Row, class ReadValue>
-std::vector<Row> Table(const Json& doc, const char* name, const char* valueKey, ReadValue readValue) {
-    if (!doc.contains(name)) Fail(name, "is missing");
-    const Json& rows = doc.at(name);
-    if (!rows.is_array() || rows.empty()) Fail(name, "must be a list of at least one row");
+std::vector<Row> Table(Fields& doc, const char* name, ReadValue readValue) {
+    const Json* rows = doc.Array(name, Fields::kRequired);
+    if (rows->empty()) doc.Fail(name, "must be a list of at least one row");
     std::vector<Row> table;
-    for (size_t i = 0; i < rows.size(); ++i) {
-        const std::string entry = std::string(name) + "[" + std::to_string(i) + "]";
-        const Json& row = rows[i];
-        if (!row.is_object()) Fail(entry, "must be an object");
-        for (const auto& [key, value] : row.items())
-            if (key != "upgradeCost" && key != valueKey) Fail(entry, "unknown field \"" + key + "\"");
+    for (size_t i = 0; i < rows->size(); ++i) {
+        Fields row(doc.Report(), (*rows)[i], Core::JsonPath(name, i));
         Row r;
-        r.upgradeCost = WholeNumber(row, entry, "upgradeCost", 0);
-        readValue(r, row, entry);
+        r.upgradeCost = WholeNumber(row, "upgradeCost", 0);
+        readValue(r, row);
+        row.RejectUnknown();
         if (i >= 2 && r.upgradeCost <= table.back().upgradeCost)
-            Fail(entry + ".upgradeCost", "must be above the previous row's " + std::to_string(table.back().upgradeCost));
+            row.Fail("upgradeCost", "must be above the previous row's " + std::to_string(table.back().upgradeCost));
         table.push_back(r);
     }
     return table;
@@ -66,31 +44,32 @@ std::vector<Row> Table(const Json& doc, const char* name, const char* valueKey, 
 }  // namespace
 
 std::variant<PlayerData, std::string> PlayerDataFile::Parse(const std::string& text, const std::string& fileName) {
-    const Json doc = Json::parse(text, nullptr, false);
-    if (doc.is_discarded()) return fileName + ": not valid JSON";
-    if (!doc.is_object()) return fileName + ": must hold an object with \"speed\", \"worker\" and \"coin\"";
+    Core::JsonReport report(fileName, Core::JsonReport::Mode::Stop);
     try {
-        for (const auto& [key, value] : doc.items())
-            if (key != "about" && key != "speed" && key != "worker" && key != "coin") Fail(key, "unknown table");
+        const Json doc = *report.Parse<Json>(text);
+        Fields tables(report, doc);
+        tables.Ignore("about");
         PlayerData data;
-        data.SpeedUpgradables = Table<speedUpgradable>(doc, "speed", "scale", [](speedUpgradable& r, const Json& row, const std::string& e) {
-            r.scale = PositiveNumber(row, e, "scale");
+        data.SpeedUpgradables = Table<speedUpgradable>(tables, "speed", [](speedUpgradable& r, Fields& row) {
+            r.scale = 0;
+            row.Positive("scale", r.scale, Fields::kRequired);
         });
-        data.WorkerUpgradables = Table<workerUpgradable>(doc, "worker", "workerCount", [](workerUpgradable& r, const Json& row, const std::string& e) {
-            r.workerCount = WholeNumber(row, e, "workerCount", 1);
+        data.WorkerUpgradables = Table<workerUpgradable>(tables, "worker", [](workerUpgradable& r, Fields& row) {
+            r.workerCount = WholeNumber(row, "workerCount", 1);
         });
-        data.CoinUpgradables = Table<coinUpgradable>(doc, "coin", "coinCountForTenGrass", [](coinUpgradable& r, const Json& row, const std::string& e) {
-            r.coinCountForTenGrass = WholeNumber(row, e, "coinCountForTenGrass", 1);
+        data.CoinUpgradables = Table<coinUpgradable>(tables, "coin", [](coinUpgradable& r, Fields& row) {
+            r.coinCountForTenGrass = WholeNumber(row, "coinCountForTenGrass", 1);
         });
+        tables.RejectUnknown();
         return data;
-    } catch (const TableProblem& problem) {
-        return fileName + ": " + problem.what();
+    } catch (const Core::JsonProblem& problem) {
+        return problem.what();
     }
 }
 
 std::variant<PlayerData, std::string> PlayerDataFile::Load(const std::filesystem::path& file) {
     const std::optional<std::string> text = Platform::Files::ReadText(file);
-    if (!text) return file.string() + ": cannot be read";
+    if (!text) return Core::JsonMessage(file.string(), "", "cannot be read");
     return Parse(*text, file.string());
 }
 

@@ -1,7 +1,6 @@
 #include "presentation/PresentationTables.h"
 
 #include "data/KeyFields.h"
-#include "platform/log/Log.h"
 #include "presentation/SoundTableReader.h"
 
 namespace Core {
@@ -12,15 +11,15 @@ constexpr const char* kTag = "[AllData] ";
 template <class Record, class ReadEntry>
 std::vector<Record> LoadEntries(const std::filesystem::path& file, ReadEntry readEntry) {
     std::vector<Record> table;
-    std::optional<Json> doc = JsonFile::Read(file, kTag);
+    JsonReport report(file.filename().string(), JsonReport::Mode::Log, kTag);
+    std::optional<Json> doc = JsonFile::Read(file, report);
     if (!doc) return table;
-    const std::string name = file.filename().string();
     if (!doc->is_array()) {
-        Platform::Log::Error(kTag + name + ": must be an array of entries");
+        report.Problem("", "must be an array of entries");
         return table;
     }
     for (size_t i = 0; i < doc->size(); ++i) {
-        JsonFields f((*doc)[i], kTag + name + " entry " + std::to_string(i));
+        JsonFields f(report, (*doc)[i], JsonPath("", i));
         Record record;
         readEntry(f, record);
         f.RejectUnknown();

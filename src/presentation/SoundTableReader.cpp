@@ -2,8 +2,6 @@
 
 #include <cstdio>
 
-#include "platform/log/Log.h"
-
 namespace Core {
 namespace {
 
@@ -32,16 +30,20 @@ std::filesystem::path SoundTableReader::FolderFor(const std::filesystem::path& t
 void SoundTableReader::Read(JsonFields& fields, SoundInfos& record) {
     fields.Enum("Style", record.Style);
     record.defaultPlay = SoundSettings(record.TypeSound);
-    if (const Json* play = fields.Find("play")) ReadPlay(*play, fields.Where() + " play", record);
+    if (const Json* play = fields.Find("play")) {
+        JsonFields f(fields.Report(), *play, fields.Field("play"));
+        ReadPlay(f, record);
+    }
     const Json* variants = fields.Find("allAudio");
     if (!variants) return;
-    if (!variants->is_array()) return fields.Fail("allAudio", "must be an array of variants");
-    for (size_t i = 0; i < variants->size(); ++i)
-        ReadVariant((*variants)[i], fields.Where() + " allAudio " + std::to_string(i), record);
+    if (!variants->is_array()) return (void)fields.Fail("allAudio", "must be an array of variants");
+    for (size_t i = 0; i < variants->size(); ++i) {
+        JsonFields f(fields.Report(), (*variants)[i], JsonPath(fields.Field("allAudio"), i));
+        ReadVariant(f, record);
+    }
 }
 
-void SoundTableReader::ReadVariant(const Json& entry, const std::string& where, SoundInfos& record) {
-    JsonFields f(entry, where);
+void SoundTableReader::ReadVariant(JsonFields& f, SoundInfos& record) {
     if (!f.Ok()) return;
     AudioTemplate variant;
     variant.outputGroup = EnumName(record.Style);  // the mixer's groups bear the styles' names
@@ -51,16 +53,15 @@ void SoundTableReader::ReadVariant(const Json& entry, const std::string& where, 
     Bounded(f, "pitch", 0.01f, kMaxPitch, variant.pitch);
     f.RejectUnknown();
     if (file.empty()) {
-        Platform::Log::Error(where + ": field \"clip\" must name a sound file; the variant plays silent");
+        f.Fail("clip", "must name a sound file; the variant plays silent");
     } else {
-        variant.clip = Clip(file, where);
+        variant.clip = Clip(file, f);
         variant.name = "Sound_" + std::filesystem::path(file).stem().string();
     }
     record.allAudio.push_back(std::move(variant));
 }
 
-void SoundTableReader::ReadPlay(const Json& entry, const std::string& where, SoundInfos& record) {
-    JsonFields f(entry, where);
+void SoundTableReader::ReadPlay(JsonFields& f, SoundInfos& record) {
     if (!f.Ok()) return;
     SoundSettings& play = record.defaultPlay;
     Bounded(f, "volumeMult", 0, 4, play.volumeMult);
@@ -74,12 +75,12 @@ void SoundTableReader::ReadPlay(const Json& entry, const std::string& where, Sou
     }
 }
 
-std::shared_ptr<const Platform::AudioClip> SoundTableReader::Clip(const std::string& file, const std::string& where) {
+std::shared_ptr<const Platform::AudioClip> SoundTableReader::Clip(const std::string& file, JsonFields& f) {
     auto known = _clips.find(file);
     if (known != _clips.end()) return known->second;
     std::string error;
     std::shared_ptr<const Platform::AudioClip> clip = Platform::AudioClip::LoadWav(_folder / file, error);
-    if (!clip) Platform::Log::Error(where + ": " + error + "; the variant plays silent");
+    if (!clip) f.Fail("clip", error + "; the variant plays silent");
     _clips.emplace(file, clip);
     return clip;
 }

@@ -23,9 +23,9 @@ public:
     void Read(JsonFields& fields, SoundInfos& record);
 
 private:
-    void ReadVariant(const Json& entry, const std::string& where, SoundInfos& record);
-    void ReadPlay(const Json& entry, const std::string& where, SoundInfos& record);
-    std::shared_ptr<const Platform::AudioClip> Clip(const std::string& file, const std::string& where);
+    void ReadVariant(JsonFields& variantFields, SoundInfos& record);
+    void ReadPlay(JsonFields& playFields, SoundInfos& record);
+    std::shared_ptr<const Platform::AudioClip> Clip(const std::string& file, JsonFields& variantFields);
 
     std::filesystem::path _folder;
     std::map<std::string, std::shared_ptr<const Platform::AudioClip>> _clips;  // null: the file failed

@@ -1,9 +1,8 @@
 #pragma once
-// Reading an authored JSON file. Every problem is one error line that names the file and what is
-// wrong; the fields of an entry are read with JsonFields.
+// Reading an authored JSON file; its fields are read with JsonFields and its problems go to the
+// caller's report.
 #include <filesystem>
 #include <optional>
-#include <string_view>
 
 #include <nlohmann/json.hpp>
 
@@ -13,8 +12,8 @@ namespace Core {
 
 class JsonFile {
 public:
-    // The parsed document; none (and "<tag><file name>: <reason>") when missing or malformed.
-    static std::optional<Json> Read(const std::filesystem::path& file, std::string_view tag);
+    // The parsed document; none (and the report's problem) when missing or malformed.
+    static std::optional<Json> Read(const std::filesystem::path& file, JsonReport& report);
 };
 
 }  // namespace Core

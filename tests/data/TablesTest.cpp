@@ -76,11 +76,11 @@ TEST_F(TablesTest, GamestatErrorsNameTheFileTheEntryAndTheProblem) {
     const std::vector<InfoGamestat> table = GamestatTable::Load(file);
     ASSERT_EQ(table.size(), 13u);  // always complete
     EXPECT_TRUE(Has("[AllData] gamestats.json: holds 4 entries, one per standard gamestat (13) is needed"));
-    EXPECT_TRUE(Has("[AllData] gamestats.json entry 1: field \"Priority\" must be a whole number"));
-    EXPECT_TRUE(Has("[AllData] gamestats.json entry 2: field \"ValueDefualt\" is not a known field"));
-    EXPECT_TRUE(Has("[AllData] gamestats.json entry 2: is \"[Gamestat-Std] Death\" but this place is for \"TimePlayedSecs\"; "
+    EXPECT_TRUE(Has("[AllData] gamestats.json: [1].Priority: must be a whole number"));
+    EXPECT_TRUE(Has("[AllData] gamestats.json: [2].ValueDefualt: unknown field"));
+    EXPECT_TRUE(Has("[AllData] gamestats.json: [2]: is \"[Gamestat-Std] Death\" but this place is for \"TimePlayedSecs\"; "
                     "the entry is ignored"));
-    EXPECT_TRUE(Has("[AllData] gamestats.json entry 3: field \"FormatValue\" names no known member: \"Hours\""));
+    EXPECT_TRUE(Has("[AllData] gamestats.json: [3].FormatValue: names no known member: \"Hours\""));
     EXPECT_EQ(table[2].Type.valStandard, EnumGamestatTypeStd::TimePlayedSecs);
     EXPECT_EQ(table[12].Type.valStandard, EnumGamestatTypeStd::HardCurrency);
 }
@@ -103,10 +103,10 @@ TEST_F(TablesTest, TextErrorsNameTheEntry) {
     ])");
     const std::vector<InfoText> table = TextTable::Load(file);
     ASSERT_EQ(table.size(), 3u);
-    EXPECT_TRUE(Has("[AllData] texts.json entry 1: field \"TypeText\" must name a kind: \"Name\", {\"standard\": \"Name\"} or "
+    EXPECT_TRUE(Has("[AllData] texts.json: [1].TypeText: must name a kind: \"Name\", {\"standard\": \"Name\"} or "
                     "{\"custom\": \"Name\"}, with a known name"));
-    EXPECT_TRUE(Has("[AllData] texts.json entry 2: field \"allTextLocalised\" names an unknown language: \"Elvish\""));
-    EXPECT_TRUE(Has("[AllData] texts.json entry 2: field \"allTextLocalised\" gives a French text that is not a text"));
+    EXPECT_TRUE(Has("[AllData] texts.json: [2].allTextLocalised.Elvish: names no known language"));
+    EXPECT_TRUE(Has("[AllData] texts.json: [2].allTextLocalised.French: must be a text"));
     ASSERT_EQ(table[2].allTextLocalised.size(), 1u);
     EXPECT_EQ(table[2].allTextLocalised[0].textLocalised, "Rate");
 }

@@ -82,9 +82,9 @@ TEST_F(OptionsTest, BadFieldsAreNamedAndTheGoodOnesApplied) {
     EXPECT_EQ(options.SaveVersion, 4);
     EXPECT_FALSE(options.isRelease);
     const Platform::CaptureLogSink& lines = *log.operator->();
-    EXPECT_TRUE(HasLine(lines, "[Options] options.json: field \"isRelease\" must be true or false", LogSeverity::Error));
-    EXPECT_TRUE(HasLine(lines, "[Options] options.json: field \"seeed\" is not a known field", LogSeverity::Error));
-    EXPECT_TRUE(HasLine(lines, "[Options] options.json: field \"languageForced\" must name a language, such as \"French\"",
+    EXPECT_TRUE(HasLine(lines, "[Options] options.json: isRelease: must be true or false", LogSeverity::Error));
+    EXPECT_TRUE(HasLine(lines, "[Options] options.json: seeed: unknown field", LogSeverity::Error));
+    EXPECT_TRUE(HasLine(lines, "[Options] options.json: languageForced: must name a language, such as \"French\"",
                         LogSeverity::Error));
 }
 

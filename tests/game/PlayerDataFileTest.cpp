@@ -51,15 +51,16 @@ const std::string kNoWorkers = R"({"speed": [{"upgradeCost": 0, "scale": 1}], "w
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, PlayerDataFileErrors,
-    ::testing::Values(BadTable{"{", "not valid JSON"},
+    ::testing::Values(BadTable{"{", "not valid JSON (parse error at line 1, column 2: syntax error while parsing object key - unexpected end "
+                                            "of input; expected string literal)"},
                       BadTable{kEmpty.c_str(), "speed: must be a list of at least one row"},
-                      BadTable{kNoScale.c_str(), "speed[0].scale: is missing"},
+                      BadTable{kNoScale.c_str(), "speed[0].scale: missing"},
                       BadTable{kZeroScale.c_str(), "speed[0].scale: must be greater than 0"},
                       BadTable{kFalling.c_str(), "speed[2].upgradeCost: must be above the previous row's 50"},
                       BadTable{kNegative.c_str(), "speed[0].upgradeCost: must be at least 0"},
-                      BadTable{kUnknown.c_str(), "speed[0]: unknown field \"speed\""},
+                      BadTable{kUnknown.c_str(), "speed[0].speed: unknown field"},
                       BadTable{kNoWorkers.c_str(), "worker[0].workerCount: must be at least 1"},
-                      BadTable{R"({"speed": [{"upgradeCost": 0, "scale": 1}]})", "worker: is missing"}));
+                      BadTable{R"({"speed": [{"upgradeCost": 0, "scale": 1}]})", "worker: missing"}));
 
 }  // namespace
 }  // namespace CustomGame

@@ -92,10 +92,10 @@ TEST_F(SoundTableErrors, ABadClipNamesItsFileAndLeavesASilentVariant) {
     EXPECT_FALSE(variants[2].clip);
     EXPECT_EQ(variants[3].clip, variants[0].clip);  // read once
     EXPECT_FLOAT_EQ(variants[3].pitch, 1.2f);
-    const std::string where = "[AllData] sounds.json entry 1 allAudio ";
-    EXPECT_TRUE(Has(where + "1: " + (dir / "sounds/missing.wav").string() +
+    const std::string where = "[AllData] sounds.json: [1].allAudio";
+    EXPECT_TRUE(Has(where + "[1].clip: " + (dir / "sounds/missing.wav").string() +
                     ": cannot read the file; the variant plays silent"));
-    EXPECT_TRUE(HasStart(where + "2: " + (dir / "sounds/broken.wav").string() + ": not a RIFF/WAVE file"));
+    EXPECT_TRUE(HasStart(where + "[2].clip: " + (dir / "sounds/broken.wav").string() + ": not a RIFF/WAVE file"));
     EXPECT_EQ(log->Count(LogSeverity::Error), 2);
 }
 
@@ -108,15 +108,15 @@ TEST_F(SoundTableErrors, BadFieldsAreReportedAndKeepTheirDefaults) {
         {"TypeSound": "Core_Buy", "Style": "Music", "allAudio": [{"clip": "good.wav"}], "play": {"delaySecs": 0.25}}
     ])");
     ASSERT_EQ(table.size(), 4u);
-    const std::string e = "[AllData] sounds.json entry ";
-    EXPECT_TRUE(Has(e + "1: field \"Style\" names no known member: \"Loud\""));
-    EXPECT_TRUE(Has(e + "1: field \"allAudio\" must be an array of variants"));
-    EXPECT_TRUE(Has(e + "2 allAudio 0: field \"volume\" must be between 0 and 1"));
-    EXPECT_TRUE(Has(e + "2 allAudio 0: field \"pich\" is not a known field"));
-    EXPECT_TRUE(Has(e + "2 allAudio 1: must be an object"));
-    EXPECT_TRUE(Has(e + "2 allAudio 2: field \"clip\" must name a sound file; the variant plays silent"));
-    EXPECT_TRUE(Has(e + "2 play: field \"pitchMin\" is above pitchMax; the pitch is left unchanged"));
-    EXPECT_TRUE(Has(e + "2 play: field \"volumeMult\" must be between 0 and 4"));
+    const std::string e = "[AllData] sounds.json: [";
+    EXPECT_TRUE(Has(e + "1].Style: names no known member: \"Loud\""));
+    EXPECT_TRUE(Has(e + "1].allAudio: must be an array of variants"));
+    EXPECT_TRUE(Has(e + "2].allAudio[0].volume: must be between 0 and 1"));
+    EXPECT_TRUE(Has(e + "2].allAudio[0].pich: unknown field"));
+    EXPECT_TRUE(Has(e + "2].allAudio[1]: must be an object"));
+    EXPECT_TRUE(Has(e + "2].allAudio[2].clip: must name a sound file; the variant plays silent"));
+    EXPECT_TRUE(Has(e + "2].play.pitchMin: is above pitchMax; the pitch is left unchanged"));
+    EXPECT_TRUE(Has(e + "2].play.volumeMult: must be between 0 and 4"));
     EXPECT_EQ(table[1].Style, SoundManager::SoundStyle::SFX);
     EXPECT_TRUE(table[1].allAudio.empty());
     ASSERT_EQ(table[2].allAudio.size(), 2u);  // the object entries, the text one skipped

@@ -65,19 +65,19 @@ TEST(PelPublishingConfigFile, NamesTheFileAndTheFieldOfEveryMistake) {
     };
     const Case cases[] = {
         {"not JSON", "{\"ListProperties\": [", nullptr},
-        {"not an object", "[]", "cfg.json: the document: must be an object"},
-        {"no list", "{}", "cfg.json: ListProperties: is missing"},
+        {"not an object", "[]", "cfg.json: must be an object"},
+        {"no list", "{}", "cfg.json: ListProperties: missing"},
         {"unknown top field", FileWith([](auto& d) { d["Extra"] = 1; }), "cfg.json: Extra: unknown field"},
         {"flag not a boolean", FileWith([](auto& d) { d["IsRelease"] = "yes"; }), "cfg.json: IsRelease: must be true or false"},
-        {"list not a list", FileWith([](auto& d) { d["ListProperties"] = 3; }), "cfg.json: ListProperties: must be a list"},
+        {"list not a list", FileWith([](auto& d) { d["ListProperties"] = 3; }), "cfg.json: ListProperties: must be an array"},
         {"entry not an object", FileWith([](auto& d) { d["ListProperties"][4] = "x"; }),
-         "cfg.json: ListProperties[4] (AndroidPackageName): must be an object with \"Tooltip\" and \"Value\""},
+         "cfg.json: ListProperties[4] (AndroidPackageName): must be an object"},
         {"entry without value", FileWith([](auto& d) { d["ListProperties"][0].erase("Value"); }),
-         "cfg.json: ListProperties[0] (AppName): has no \"Value\""},
+         "cfg.json: ListProperties[0] (AppName).Value: missing"},
         {"value not a text", FileWith([](auto& d) { d["ListProperties"][21]["Value"] = 0; }),
          "cfg.json: ListProperties[21] (LatestBuildNumber).Value: must be a text"},
         {"unknown entry field", FileWith([](auto& d) { d["ListProperties"][2]["value"] = "x"; }),
-         "cfg.json: ListProperties[2] (IOSBundleID): unknown field \"value\""},
+         "cfg.json: ListProperties[2] (IOSBundleID).value: unknown field"},
         {"plain http to the world", FileWith([](auto& d) { d["ListProperties"][16]["Value"] = "http://events.example.com/ev"; }),
          "cfg.json: ListProperties[16] (EndPointProd).Value: the endpoint plain http is only for this machine (127.0.0.1, "
          "localhost); use https"},
@@ -89,7 +89,7 @@ TEST(PelPublishingConfigFile, NamesTheFileAndTheFieldOfEveryMistake) {
         if (c.error)
             EXPECT_EQ(error, c.error) << c.name;
         else
-            EXPECT_EQ(error.rfind("cfg.json: the document: not valid JSON", 0), 0u) << c.name << ": " << error;
+            EXPECT_EQ(error.rfind("cfg.json: not valid JSON (parse error at line 1, column 21", 0), 0u) << c.name << ": " << error;
     }
     EXPECT_EQ(ErrorOf(FileWith([](auto&) {})), "(no error)");
 }

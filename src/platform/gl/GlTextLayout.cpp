@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "platform/graphics/SpriteArt.h"
-#include "platform/ui/Utf8.h"
+#include "platform/text/Utf8.h"
 
 namespace Platform {
 namespace {

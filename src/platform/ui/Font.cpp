@@ -15,7 +15,7 @@
 #pragma clang diagnostic pop
 
 #include "platform/log/Log.h"
-#include "platform/ui/Utf8.h"
+#include "platform/text/Utf8.h"
 
 namespace Platform {
 

@@ -10,7 +10,7 @@ class CoreSettings {
 public:
     BuildTarget CurrentBuildTarget = BuildTarget::Pel;
 
-    // {"CurrentBuildTarget": "Pel"}; a problem is a std::runtime_error naming the file and field.
+    // {"CurrentBuildTarget": "Pel"}; a problem is a std::runtime_error ("<file>: <field>: <problem>").
     static CoreSettings Parse(std::string_view text, std::string_view fileName);
     static std::string_view ToString(BuildTarget target);
 };

@@ -1,9 +1,10 @@
 #include "publishing/events/EventFileCodec.h"
 
-#include <array>
 #include <bit>
 #include <cstring>
 #include <stdexcept>
+
+#include <zlib.h>
 
 namespace ScriptsCore::Tools::Events {
 namespace {
@@ -104,30 +105,9 @@ uint32_t ReadU32At(std::string_view bytes, size_t at) {
 
 }  // namespace
 
-// CRC-32 (the polynomial of zip and PNG), eight bytes per step through eight tables, which keeps
-// a full file's checksum well below the cost of writing it.
 uint32_t EventFileCodec::Crc32(std::string_view bytes) {
-    static const auto tables = [] {
-        std::array<std::array<uint32_t, 256>, 8> t{};
-        for (uint32_t i = 0; i < 256; ++i) {
-            uint32_t c = i;
-            for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-            t[0][i] = c;
-        }
-        for (uint32_t i = 0; i < 256; ++i)
-            for (size_t k = 1; k < 8; ++k) t[k][i] = (t[k - 1][i] >> 8) ^ t[0][t[k - 1][i] & 0xFF];
-        return t;
-    }();
-    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
-    size_t n = bytes.size();
-    uint32_t crc = 0xFFFFFFFFu;
-    for (; n >= 8; n -= 8, p += 8) {
-        const uint32_t lo = crc ^ (p[0] | p[1] << 8 | p[2] << 16 | static_cast<uint32_t>(p[3]) << 24);
-        crc = tables[7][lo & 0xFF] ^ tables[6][(lo >> 8) & 0xFF] ^ tables[5][(lo >> 16) & 0xFF] ^ tables[4][lo >> 24] ^
-              tables[3][p[4]] ^ tables[2][p[5]] ^ tables[1][p[6]] ^ tables[0][p[7]];
-    }
-    for (; n > 0; --n, ++p) crc = tables[0][(crc ^ *p) & 0xFF] ^ (crc >> 8);
-    return crc ^ 0xFFFFFFFFu;
+    const auto* p = reinterpret_cast<const Bytef*>(bytes.data());
+    return static_cast<uint32_t>(crc32_z(crc32_z(0, Z_NULL, 0), p, bytes.size()));
 }
 
 std::string EventFileCodec::Encode(std::span<const Event> events) {

@@ -4,7 +4,7 @@
 //   "LCEVENTS"  8 bytes
 //   version     u32  (1)
 //   length      u32  bytes of the payload
-//   checksum    u32  CRC-32 of the payload
+//   checksum    u32  CRC-32 of the payload (zlib's crc32)
 //   payload     u32 event count, then per event: u32 count + (text key, text value) pairs,
 //               u32 count + (text key, u8 0/1) pairs, u32 count + (text key, i64) pairs
 //   text = u32 byte length + bytes. All integers little-endian.

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "platform/text/Utf8.h"
 #include "publishing/events/Event.h"
 
 namespace ScriptsCore::Tools::Events {
@@ -45,23 +46,6 @@ uint64_t SpecialMask(uint64_t w) {
     return zeroBytes(w ^ (kOnes * '"')) | zeroBytes(w ^ (kOnes * '\\')) | ((w - kOnes * 0x20) & ~w & kHighs) | (w & kHighs);
 }
 
-// The length of the well-formed UTF-8 sequence at `p`, or 0 (no overlong forms, no surrogates,
-// nothing above U+10FFFF).
-size_t Utf8Length(const unsigned char* p, size_t left) {
-    auto cont = [&](size_t i, unsigned char lo = 0x80, unsigned char hi = 0xBF) {
-        return i < left && p[i] >= lo && p[i] <= hi;
-    };
-    const unsigned char c = p[0];
-    if (c >= 0xC2 && c <= 0xDF) return cont(1) ? 2 : 0;
-    if (c == 0xE0) return cont(1, 0xA0) && cont(2) ? 3 : 0;
-    if (c == 0xED) return cont(1, 0x80, 0x9F) && cont(2) ? 3 : 0;
-    if (c >= 0xE1 && c <= 0xEF) return cont(1) && cont(2) ? 3 : 0;
-    if (c == 0xF0) return cont(1, 0x90) && cont(2) && cont(3) ? 4 : 0;
-    if (c >= 0xF1 && c <= 0xF3) return cont(1) && cont(2) && cont(3) ? 4 : 0;
-    if (c == 0xF4) return cont(1, 0x80, 0x8F) && cont(2) && cont(3) ? 4 : 0;
-    return 0;
-}
-
 size_t EscapedSize(std::string_view text) {
     const auto* p = reinterpret_cast<const unsigned char*>(text.data());
     const size_t n = text.size();
@@ -78,7 +62,7 @@ size_t EscapedSize(std::string_view text) {
         if (w) {
             size += w;
             ++i;
-        } else if (size_t len = Utf8Length(p + i, n - i)) {
+        } else if (size_t len = Platform::Utf8SequenceLength(text.substr(i))) {
             size += len;
             i += len;
         } else {
@@ -126,7 +110,7 @@ char* WriteEscaped(char* o, std::string_view text) {
             }
             default: break;
         }
-        if (size_t len = Utf8Length(p + i, n - i)) {
+        if (size_t len = Platform::Utf8SequenceLength(text.substr(i))) {
             std::memcpy(o, p + i, len);
             o += len;
             i += len;

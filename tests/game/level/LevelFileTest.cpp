@@ -102,7 +102,7 @@ TEST(LevelFileTest, MalformedOrInconsistentFilesAreRefusedNamingTheField) {
         const char* error;
     };
     const Case cases[] = {
-        {"not an object", [](Json& j) { j = Json::array(); }, "t.json: the document must be an object"},
+        {"not an object", [](Json& j) { j = Json::array(); }, "t.json: must be an object"},
         {"unknown field", [](Json& j) { j["grdSize"] = 3; }, "t.json: grdSize: unknown field"},
         {"no name", [](Json& j) { j.erase("name"); }, "t.json: name: missing"},
         {"name of another type", [](Json& j) { j["name"] = 5; }, "t.json: name: must be a text"},
@@ -183,8 +183,12 @@ TEST(LevelFileTest, MalformedOrInconsistentFilesAreRefusedNamingTheField) {
 }
 
 TEST(LevelFileTest, TextThatIsNotJsonOrAFileThatIsNotThereIsRefused) {
-    EXPECT_EQ(LevelFile::Parse("{\"name\": ", "t.json").error, "t.json: not valid JSON (error at byte 10)");
-    EXPECT_EQ(LevelFile::Parse("", "t.json").error, "t.json: not valid JSON (error at byte 1)");
+    EXPECT_EQ(LevelFile::Parse("{\"name\": ", "t.json").error,
+              "t.json: not valid JSON (parse error at line 1, column 10: syntax error while parsing value - unexpected end of "
+              "input; expected '[', '{', or a literal)");
+    EXPECT_EQ(LevelFile::Parse("", "t.json").error,
+              "t.json: not valid JSON (parse error at line 1, column 1: syntax error while parsing value - unexpected end of "
+              "input; expected '[', '{', or a literal)");
     const LevelFileResult missing = LevelFile::Load("no/such/level.json");
     EXPECT_FALSE(missing.ok);
     EXPECT_EQ(missing.error, "no/such/level.json: cannot be read");
