@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "app/OptionTable.h"
+#include "app/cli/OptionTable.h"
 #include "publishing/config/PelPublishingConfig.h"
 
 namespace LawnCrew {

@@ -1,6 +1,6 @@
 #include "tools/event_sink/SinkOptions.h"
 
-#include "app/OptionTable.h"
+#include "app/cli/OptionTable.h"
 
 namespace LawnCrew::EventSink {
 namespace {

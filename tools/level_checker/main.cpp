@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "LevelTrial.h"
-#include "app/OptionTable.h"
+#include "app/cli/OptionTable.h"
 #include "game/level/LevelFile.h"
 #include "platform/log/Log.h"
 

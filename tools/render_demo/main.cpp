@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "DemoScene.h"
-#include "app/OptionTable.h"
+#include "app/cli/OptionTable.h"
 #include "platform/gl/DriverLeakSuppressions.h"
 #include "platform/app/Application.h"
 #include "platform/gl/GlRenderer.h"

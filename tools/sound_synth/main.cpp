@@ -7,7 +7,7 @@
 
 #include "Recipes.h"
 #include "WavFile.h"
-#include "app/OptionTable.h"
+#include "app/cli/OptionTable.h"
 
 int main(int argc, char** argv) {
     using namespace SoundSynth;

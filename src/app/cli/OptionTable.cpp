@@ -1,4 +1,4 @@
-#include "app/OptionTable.h"
+#include "app/cli/OptionTable.h"
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
