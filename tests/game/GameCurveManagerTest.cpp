@@ -5,6 +5,7 @@
 
 #include "input/CurveHolderCheck.h"
 #include "input/support/StubGameManager.h"
+#include "input/support/CurveHolderPlacements.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/support/EngineFixture.h"
 
@@ -18,12 +19,7 @@ class GameCurveManagerTest : public Platform::Testing::EngineFixture {};
 
 TEST_F(GameCurveManagerTest, TheHolderPublishesItselfAndWarnsAwayFromTheOrigin) {
     StubGameManager& game = SceneObject::Create("GameManager").AddComponent<StubGameManager>();
-    struct Case {
-        const char* name;
-        Platform::Vec3 at;
-        bool error;
-    };
-    for (Case c : {Case{"origin", {0, 0, 0}, false}, Case{"moved", {0, 0.5f, 0}, true}}) {
+    for (const CurveHolderPlacement& c : kCurveHolderPlacements) {
         SCOPED_TRACE(c.name);
         log.Sink().Clear();
         SceneObject& holder = SceneObject::Create("GameCurves");

@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "input/CurveHolderCheck.h"
+#include "input/support/CurveHolderPlacements.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/support/EngineFixture.h"
 
@@ -19,12 +20,7 @@ using Platform::SceneObject;
 class CurveManagerTest : public Platform::Testing::EngineFixture {};
 
 TEST_F(CurveManagerTest, TheHolderPublishesItselfAndWarnsAwayFromTheOrigin) {
-    struct Case {
-        const char* name;
-        Platform::Vec3 at;
-        bool error;
-    };
-    for (Case c : {Case{"origin", {0, 0, 0}, false}, Case{"moved", {0, 0.5f, 0}, true}}) {
+    for (const CurveHolderPlacement& c : kCurveHolderPlacements) {
         SCOPED_TRACE(c.name);
         log.Sink().Clear();
         SceneObject& core = SceneObject::Create("CurveManager");
