@@ -5,8 +5,6 @@
 // phone.
 #include <benchmark/benchmark.h>
 
-#include <epoxy/gl.h>
-
 #include <algorithm>
 #include <chrono>
 #include <memory>
@@ -49,7 +47,7 @@ struct Driver {
         // Cameras and canvases read the screen size; the scene's boot may have set another.
         Platform::Application::Current().setScreenSize(kWidth, kHeight);
         renderer->Render(engine, kWidth, kHeight);
-        glFinish();
+        gl->Finish();
     }
 };
 

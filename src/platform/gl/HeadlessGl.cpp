@@ -87,6 +87,8 @@ void HeadlessGl::Bind() {
     glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
 }
 
+void HeadlessGl::Finish() { glFinish(); }
+
 std::vector<unsigned char> HeadlessGl::ReadPixels() {
     Bind();
     std::vector<unsigned char> pixels(static_cast<size_t>(_width) * static_cast<size_t>(_height) * 4);

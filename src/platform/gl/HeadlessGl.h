@@ -23,6 +23,8 @@ public:
     int Height() const { return _height; }
     // Makes the context current and binds the offscreen framebuffer for drawing and reading.
     void Bind();
+    // Returns once every drawing call made so far has run: the rasterizer may work after they return.
+    void Finish();
     // Origin at the bottom-left; components 0..255.
     std::vector<unsigned char> ReadPixels();
     Color ReadPixel(int x, int y);

@@ -1,5 +1,7 @@
 #include "platform/net/HttpClient.h"
 
+#include "platform/net/curl/HttpClientCore.h"
+
 namespace Platform {
 
 HttpClient::HttpClient() : _core(std::make_shared<HttpClientCore>()) {}
@@ -20,5 +22,7 @@ HttpRequestHandle HttpClient::Send(HttpRequest request, HttpCallback callback) {
 void HttpClient::Poll() { _core->Poll(); }
 
 void HttpClient::Wait(std::chrono::milliseconds atMost) { _core->Wait(atMost); }
+
+size_t HttpClient::PendingCount() const { return _core->PendingCount(); }
 
 }  // namespace Platform

@@ -5,15 +5,17 @@
 // never from inside Send. TLS peers are always verified. Only http and https URLs are accepted.
 // While the network is not reachable requests fail at once with a network error.
 #include <chrono>
+#include <cstddef>
 #include <memory>
 
-#include "platform/net/HttpClientCore.h"
 #include "platform/net/HttpRequest.h"
 #include "platform/net/HttpRequestHandle.h"
 #include "platform/net/HttpResponse.h"
 #include "platform/scene/Engine.h"
 
 namespace Platform {
+
+class HttpClientCore;
 
 class HttpClient : public EngineServer, public EngineService {
 public:
@@ -35,7 +37,7 @@ public:
     // Sleeps until a transfer has something to do or `atMost` has passed. For tools and tests.
     void Wait(std::chrono::milliseconds atMost);
     // Requests whose callback has not run yet.
-    size_t PendingCount() const { return _core->PendingCount(); }
+    size_t PendingCount() const;
 
     void OnInput() override { Poll(); }
 

@@ -1,6 +1,6 @@
 #include "platform/net/HttpRequestHandle.h"
 
-#include "platform/net/HttpClientCore.h"
+#include "platform/net/curl/HttpClientCore.h"
 
 namespace Platform {
 

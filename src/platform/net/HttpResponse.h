@@ -1,6 +1,7 @@
 #pragma once
 // How one HTTP request ended: either a network error (nothing usable came back) or an answer
 // with its status and body.
+#include <functional>
 #include <string>
 
 namespace Platform {
@@ -17,5 +18,8 @@ struct HttpResponse {
     // An answer with a status below 400.
     bool Succeeded() const { return HasAnswer() && status < 400; }
 };
+
+// Gets the outcome of one request, whatever it is, on the main thread.
+using HttpCallback = std::function<void(const HttpResponse&)>;
 
 }  // namespace Platform

@@ -3,18 +3,15 @@
 // a weak reference to it, so they stay safe after the client is gone. Internal to the client.
 #include <chrono>
 #include <cstdint>
-#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
 
-#include "platform/net/CurlTransfer.h"
 #include "platform/net/HttpRequest.h"
 #include "platform/net/HttpResponse.h"
+#include "platform/net/curl/CurlTransfer.h"
 
 namespace Platform {
-
-using HttpCallback = std::function<void(const HttpResponse&)>;
 
 class HttpClientCore {
 public:

@@ -1,4 +1,4 @@
-#include "platform/net/HttpClientCore.h"
+#include "platform/net/curl/HttpClientCore.h"
 
 #include <algorithm>
 #include <exception>

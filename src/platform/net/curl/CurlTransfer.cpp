@@ -1,4 +1,4 @@
-#include "platform/net/CurlTransfer.h"
+#include "platform/net/curl/CurlTransfer.h"
 
 #include <string_view>
 
