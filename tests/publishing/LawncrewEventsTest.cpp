@@ -3,7 +3,7 @@
 // the next run once it is up.
 #include <gtest/gtest.h>
 
-#include "support/RunCommand.h"
+#include "support/RunProgram.h"
 
 #include <sys/wait.h>
 
@@ -20,7 +20,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/net/NetTestSupport.h"
-#include "platform/storage/StorageTestSupport.h"
+#include "support/TempFolder.h"
 #include "platform/storage/Files.h"
 #include "publishing/events/EventFileCodec.h"
 #include "publishing/events/GameEventStorage.h"
@@ -39,8 +39,8 @@ struct RunResult {
 };
 
 RunResult Lawncrew(const std::string& args, const std::string& logFile = "/dev/null") {
-    const Testing::CommandRun run =
-        Testing::RunCommand(std::string(LAWNCREW_EXE) + " --headless --report json " + args + " 2>" + logFile);
+    const Platform::Testing::ProgramRun run =
+        Platform::Testing::RunProgram(std::string(LAWNCREW_EXE) + " --headless --report json " + args + " 2>" + logFile);
     return {run.exitCode, nlohmann::json::parse(run.out, nullptr, false)};
 }
 
