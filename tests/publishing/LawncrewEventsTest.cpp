@@ -157,8 +157,8 @@ TEST_F(LawncrewEventsTest, ABotRunLosesNothingWhileTheSinkIsStoppedAndStartedAga
     }
     game.join();
     ASSERT_EQ(run.exitCode, 0);
-    if (run.report["levels_completed"].is_null() || run.report["levels_completed"].get<int>() < 2)
-        GTEST_SKIP() << "the bot does not finish two levels yet";
+    ASSERT_TRUE(run.report["levels_completed"].is_number_integer()) << "no levels_completed in the report: " << run.report;
+    ASSERT_GE(run.report["levels_completed"].get<int>(), 2) << "the bot did not finish two levels in 60000 frames";
     ASSERT_TRUE(restarted) << "no batch failed while the sink was down";
 
     // Every event the game sent (one log line each) reached a sink or waits in the file.
