@@ -83,7 +83,7 @@ TEST_F(MyCameraTest, AMissingVirtualCameraIsReported) {
     MyCamera& bare = SceneObject::Create("BareCamera").AddComponent<MyCamera>();
     bare.Init(game);
     bare.goToDezoomCam(10);
-    EXPECT_TRUE(log->Contains(MyCamera::kMsgMissingVcam, Platform::LogSeverity::Error));
+    EXPECT_TRUE(log->Contains("[MyCamera] VcamFollow or VcamDezoom is not set", Platform::LogSeverity::Error));
 }
 
 }  // namespace
