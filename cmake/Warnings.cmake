@@ -20,11 +20,14 @@ function(lc_library name)
 endfunction()
 
 # lc_test(name SOURCES ... DEPS ...): one GoogleTest executable per source folder, run by CTest.
+# The shared test main (tests/support/TestMain.cpp) gives the program a scratch data directory and
+# a home folder in the build tree that must stay empty; the check after the tests needs them all.
 function(lc_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
-  target_link_libraries(${name} PRIVATE lc_settings ${ARG_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
+  target_link_libraries(${name} PRIVATE lc_settings ${ARG_DEPS} lc_test_main lc_test_support GTest::gtest GTest::gmock)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   # Parameterized cases are listed by index: printed values hold addresses that change each run.
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES PROPERTIES ENVIRONMENT "LC_ASSETS=${PROJECT_SOURCE_DIR}/assets")
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
+    PROPERTIES ENVIRONMENT "LC_ASSETS=${PROJECT_SOURCE_DIR}/assets" FIXTURES_REQUIRED lc_guarded_home)
 endfunction()

@@ -7,11 +7,18 @@
 #include "platform/log/Log.h"
 #include "platform/scene/Engine.h"
 #include "platform/storage/Preferences.h"
+#include "publishing/sender/GameEventSender.h"
+#include "support/RefusingPort.h"
+#include "support/ScopedDataDirectory.h"
 
 namespace {
 
 void CoreTickMainScene(benchmark::State& state) {
     Platform::Log::SetTerminalEnabled(false);
+    // The event file and service records stay in a folder of this run's own; batches go nowhere.
+    const Platform::Testing::ScopedDataDirectory dataDir;
+    const Platform::Testing::RefusingPort nowhere;
+    ScriptsCore::Tools::Events::GameEventSender::SetEndpointOverride(nowhere.Url("/ev"));
     Platform::Preferences prefs;  // in memory: saves after each level cost no disk time
     Platform::Preferences::SetCurrent(&prefs);
     {
@@ -31,6 +38,7 @@ void CoreTickMainScene(benchmark::State& state) {
         state.counters["level"] = Core::CoreGameManager::Instance()->RealLevel();
     }
     Platform::Preferences::SetCurrent(nullptr);
+    ScriptsCore::Tools::Events::GameEventSender::SetEndpointOverride("");
     Platform::Log::SetTerminalEnabled(true);
 }
 BENCHMARK(CoreTickMainScene)->Unit(benchmark::kMicrosecond);

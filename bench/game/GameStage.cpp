@@ -13,6 +13,7 @@
 #include "platform/log/Log.h"
 #include "platform/physics/Physics.h"
 #include "platform/scene/SceneObject.h"
+#include "publishing/sender/GameEventSender.h"
 #include "ui/CoreUIManager.h"
 
 namespace GameBench {
@@ -39,6 +40,7 @@ GameStage::GameStage(int cells, int movers, int capacity) : GameStage(Lawn(cells
 GameStage::GameStage(const CustomGame::LevelDescription& level, int movers, int capacity)
     : _physics(Platform::Physics::Install(_engine)) {
     Platform::Log::SetTerminalEnabled(false);
+    ScriptsCore::Tools::Events::GameEventSender::SetEndpointOverride(_nowhere.Url("/ev"));
     Platform::Preferences::SetCurrent(&_prefs);
     Platform::Input::State().Reset();
     _engine.SetInputSource(&_input);
@@ -66,6 +68,7 @@ GameStage::GameStage(const CustomGame::LevelDescription& level, int movers, int 
 }
 
 GameStage::~GameStage() {
+    ScriptsCore::Tools::Events::GameEventSender::SetEndpointOverride("");
     Platform::Preferences::SetCurrent(nullptr);
     Platform::Input::State().Reset();
     Platform::Log::SetTerminalEnabled(true);

@@ -10,6 +10,8 @@
 #include "platform/render/CullingServer.h"
 #include "platform/scene/Engine.h"
 #include "platform/storage/Preferences.h"
+#include "support/RefusingPort.h"
+#include "support/ScopedDataDirectory.h"
 
 namespace CustomGame {
 class GrassLevelManager;
@@ -37,6 +39,9 @@ public:
     void Play();
 
 private:
+    // The event file and service records stay in the stage's own folder; batches go nowhere.
+    Platform::Testing::ScopedDataDirectory _dataDir;
+    Platform::Testing::RefusingPort _nowhere;
     Platform::Preferences _prefs;
     Platform::Engine _engine;
     std::unique_ptr<Platform::PhysicsServer> _physics;

@@ -1,7 +1,6 @@
 // The costs of the event path that do not depend on the frame: a full batch to JSON, the event
 // file rewritten with a full list, and building one stamped event.
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <string>
@@ -10,6 +9,7 @@
 #include "publishing/events/Event.h"
 #include "publishing/events/EventFileCodec.h"
 #include "publishing/events/GameEventStorage.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -68,25 +68,9 @@ void BM_Make500EventsFromFields(benchmark::State& state) {
 }
 BENCHMARK(BM_Make500EventsFromFields)->Arg(0)->Arg(1)->ArgNames({"all_end_level"})->Unit(benchmark::kMicrosecond);
 
-class ScratchFolder {
-public:
-    ScratchFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "lawncrew-bench-XXXXXX").string();
-        _path = ::mkdtemp(pattern.data()) ? pattern : std::filesystem::temp_directory_path().string();
-    }
-    ~ScratchFolder() {
-        std::error_code ec;
-        std::filesystem::remove_all(_path, ec);
-    }
-    const std::filesystem::path& Path() const { return _path; }
-
-private:
-    std::filesystem::path _path;
-};
-
 void BM_Persist500Events(benchmark::State& state) {
     const std::vector<Event> events = FullList(state.range(0) == 1);
-    ScratchFolder dir;
+    const Platform::Testing::TempFolder dir;
     GameEventStorage storage(dir.Path() / "event-storage-path-3.dat");
     for (auto _ : state) benchmark::DoNotOptimize(storage.SaveEvents(events));
     state.counters["file_bytes"] = static_cast<double>(std::filesystem::file_size(storage.EventStorageFilePath()));

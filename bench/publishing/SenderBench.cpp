@@ -2,18 +2,16 @@
 // the stamp (installation id, time, online flag, vendor and attribution ids), the event's JSON,
 // the pending list and the restarted send job.
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
-
-#include <filesystem>
 #include <string>
 
 #include "platform/log/Log.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/SceneObject.h"
-#include "platform/storage/DataDirectory.h"
 #include "platform/storage/Preferences.h"
 #include "publishing/config/PublishingConfig.h"
 #include "publishing/sender/GameEventSender.h"
+#include "support/RefusingPort.h"
+#include "support/ScopedDataDirectory.h"
 
 namespace {
 
@@ -26,11 +24,10 @@ const std::string kProgress = R"({"app_key":"demo_prototype_app","levelId":12,"l
                               R"("total_app_time":1234.567,"level_time":84.25})";
 
 void BM_SendEvent(benchmark::State& state) {
-    const std::filesystem::path dir = [] {
-        std::string pattern = (std::filesystem::temp_directory_path() / "lawncrew-bench-XXXXXX").string();
-        return std::filesystem::path(::mkdtemp(pattern.data()) ? pattern : std::filesystem::temp_directory_path().string());
-    }();
-    Platform::DataDirectory::SetCurrent(dir);
+    // The event file stays in a folder of this run's own, and no batch reaches a real sink.
+    const Platform::Testing::ScopedDataDirectory dataDir;
+    const Platform::Testing::RefusingPort nowhere;
+    GameEventSender::SetEndpointOverride(nowhere.Url("/ev"));
     Platform::Preferences prefs;
     Platform::Preferences::SetCurrent(&prefs);
     Platform::Log::SetTerminalEnabled(false);
@@ -59,8 +56,7 @@ void BM_SendEvent(benchmark::State& state) {
     }
     Platform::Log::SetTerminalEnabled(true);
     Platform::Preferences::SetCurrent(nullptr);
-    std::error_code ec;
-    std::filesystem::remove_all(dir, ec);
+    GameEventSender::SetEndpointOverride("");
 }
 BENCHMARK(BM_SendEvent)->Arg(1)->Arg(0)->ArgNames({"log_line"})->Unit(benchmark::kNanosecond);
 

@@ -5,7 +5,7 @@
 #include "app/CommandLine.h"
 #include "platform/storage/Files.h"
 #include "support/OptionNames.h"
-#include "support/RunCommand.h"
+#include "support/RunProgram.h"
 
 namespace {
 
@@ -16,7 +16,7 @@ TEST(LawncrewHelp, ListsEveryOptionOfTheReadme) {
         Testing::OptionNames(Testing::FencedBlockAfter(*readme, "## Command line"));
     ASSERT_GE(documented.size(), 15u) << "the README's command-line block was not found";
 
-    const Testing::CommandRun help = Testing::RunCommand(std::string(LAWNCREW_EXE) + " --help");
+    const Platform::Testing::ProgramRun help = Platform::Testing::RunProgram(std::string(LAWNCREW_EXE) + " --help");
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_EQ(help.out, LawnCrew::HelpText());
     for (const std::string& option : documented) EXPECT_TRUE(Testing::ListsOption(help.out, option)) << option;
@@ -34,7 +34,7 @@ TEST(LawncrewHelp, ABadCommandLineIsOneLineAndExitCodeTwo) {
     };
     for (const auto& [args, line] : cases) {
         // Standard error into the pipe, standard output away.
-        const Testing::CommandRun run = Testing::RunCommand(std::string(LAWNCREW_EXE) + " " + args + " 2>&1 >/dev/null");
+        const Platform::Testing::ProgramRun run = Platform::Testing::RunProgram(std::string(LAWNCREW_EXE) + " " + args + " 2>&1 >/dev/null");
         EXPECT_EQ(run.exitCode, 2) << args;
         EXPECT_EQ(run.out, line) << args;
     }

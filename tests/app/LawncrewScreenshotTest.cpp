@@ -9,7 +9,8 @@
 
 #include "app/ScreenshotPicture.h"
 #include "platform/gl/HeadlessGl.h"
-#include "platform/storage/StorageTestSupport.h"
+#include "support/RunProgram.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -50,17 +51,16 @@ protected:
     ScreenshotPicture Shoot(int frame, bool bot) {
         const std::filesystem::path png = dir / ("frame" + std::to_string(frame) + ".png");
         const std::filesystem::path log = dir / "log.txt";
-        const std::filesystem::path report = dir / "report.json";
         // The game's leaks are checked by the runs of its own tests; here only its picture counts.
         const std::string command = std::string("ASAN_OPTIONS=detect_leaks=0 ") + LAWNCREW_EXE + " --headless --offline --seed " + kSeed +
                                     (bot ? " --bot" : "") + " --report json --screenshot " + png.string() + " --screenshot-frame " + std::to_string(frame) +
                                     " --width " + std::to_string(kWidth) + " --height " + std::to_string(kHeight) +
                                     " --assets " + LC_TEST_ASSETS + " --data-dir " + (dir / "data").string() +
-                                    " >" + report.string() + " 2>" + log.string();
-        const int status = std::system(command.c_str());
-        EXPECT_EQ(status, 0) << command << "\n" << ReadAll(log);
-        EXPECT_NE(ReadAll(report).find("{\"frames\":" + std::to_string(frame + 1) + ","), std::string::npos)
-            << "the run did not end on its screenshot: " << ReadAll(report);
+                                    " 2>" + log.string();
+        const Platform::Testing::ProgramRun run = Platform::Testing::RunProgram(command);
+        EXPECT_EQ(run.exitCode, 0) << command << "\n" << ReadAll(log);
+        EXPECT_NE(run.out.find("{\"frames\":" + std::to_string(frame + 1) + ","), std::string::npos)
+            << "the run did not end on its screenshot: " << run.out;
         std::string error;
         ScreenshotPicture picture = ScreenshotPicture::Load(png.string(), error);
         EXPECT_EQ(picture.Width(), kWidth) << error << "\n" << ReadAll(log);

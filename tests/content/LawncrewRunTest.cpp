@@ -2,7 +2,7 @@
 // starts from what the first one saved.
 #include <gtest/gtest.h>
 
-#include "support/RunCommand.h"
+#include "support/RunProgram.h"
 
 #include <cstdio>
 #include <memory>
@@ -13,7 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/storage/Preferences.h"
-#include "platform/storage/StorageTestSupport.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -25,7 +25,7 @@ struct Report {
 // `errFile` receives the log (standard error); empty: the log is dropped.
 Report RunLawncrew(const std::string& args, const std::string& errFile = {}) {
     const std::string command = std::string(LAWNCREW_EXE) + " " + args + " 2>" + (errFile.empty() ? "/dev/null" : errFile);
-    const Testing::CommandRun run = Testing::RunCommand(command);
+    const Platform::Testing::ProgramRun run = Platform::Testing::RunProgram(command);
     return {run.exitCode, nlohmann::json::parse(run.out, nullptr, false)};
 }
 

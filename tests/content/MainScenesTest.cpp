@@ -16,9 +16,8 @@
 #include "platform/render/CullingServer.h"
 #include "platform/net/Network.h"
 #include "platform/scene/Engine.h"
-#include "platform/storage/DataDirectory.h"
 #include "platform/storage/Preferences.h"
-#include "platform/storage/StorageTestSupport.h"
+#include "support/ScopedDataDirectory.h"
 #include "platform/ui/UiEventSystem.h"
 
 namespace Content {
@@ -30,7 +29,8 @@ using Platform::LogSeverity;
 
 class MainScenesTest : public ::testing::Test {
 protected:
-    Platform::Testing::TempFolder dir;
+    // The runs' preferences, event file and service records stay in the scratch folder.
+    Platform::Testing::ScopedDataDirectory dir;
     Platform::ScopedLogCapture log;
 
     struct Run {
@@ -42,9 +42,7 @@ protected:
     Run Boot(int frames, LaunchSettings settings = {}) {
         Platform::Preferences prefs(dir / "preferences.json");
         Platform::Preferences::SetCurrent(&prefs);
-        // The run's event file and service records stay in the scratch folder, and no batch leaves.
-        const std::filesystem::path previousDataDirectory = Platform::DataDirectory::Current();
-        Platform::DataDirectory::SetCurrent(dir.Path());
+        // No batch leaves.
         Platform::Network::SetOffline(true);
         Run run;
         {
@@ -81,7 +79,6 @@ protected:
         EXPECT_TRUE(prefs.Save());
         Platform::Preferences::SetCurrent(nullptr);
         Platform::Network::SetOffline(false);
-        Platform::DataDirectory::SetCurrent(previousDataDirectory);
         return run;
     }
 };

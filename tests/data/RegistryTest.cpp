@@ -4,7 +4,7 @@
 #include "data/SaveManager.h"
 #include "frame/support/CoreSceneFixture.h"
 #include "frame/support/LogLines.h"
-#include "platform/storage/StorageTestSupport.h"
+#include "support/TempFolder.h"
 #include "data/IPool.h"
 
 namespace Core::Testing {

@@ -7,7 +7,7 @@
 #include "data/TextTable.h"
 #include "frame/support/LogLines.h"
 #include "platform/log/Log.h"
-#include "platform/storage/StorageTestSupport.h"
+#include "support/TempFolder.h"
 #include "presentation/PresentationTables.h"
 #include "utils/AssetsDirectory.h"
 

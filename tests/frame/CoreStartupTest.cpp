@@ -34,7 +34,7 @@ TEST_F(CoreStartupTest, LogsTheStartUpLinesExactly) {
 TEST_F(CoreStartupTest, NoAdvancementWarningWhenTheGameSetsItUp) {
     Build([](RecordingGameManager& g, CoreData&) { g.setUpAdvancement = true; });
     LoadToEnd();
-    EXPECT_FALSE(log->Contains(CoreGameManager::kMsgAdvancementNotSetUp));
+    EXPECT_FALSE(log->Contains("[AdvancementStrategy] You haven't called CoreGameManager.SetupAdvancementStrategy(), is this intended ?"));
     EXPECT_TRUE(core->AdvancementEventManager()->IsInit());
 }
 

@@ -6,7 +6,7 @@
 #include "frame/Options.h"
 #include "frame/OptionsFile.h"
 #include "frame/support/LogLines.h"
-#include "platform/storage/StorageTestSupport.h"
+#include "support/TempFolder.h"
 #include "platform/support/EngineFixture.h"
 #include "utils/AssetsDirectory.h"
 

@@ -18,6 +18,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/UiRect.h"
 #include "ui/CoreUIManager.h"
+#include "support/VecMatchers.h"
 
 namespace CustomGame::Testing {
 namespace {
@@ -54,10 +55,7 @@ private:
     float _areaRadius = 0;
 };
 
-void ExpectNear(Vec2 a, Vec2 b, float tolerance) {
-    EXPECT_NEAR(a.x, b.x, tolerance);
-    EXPECT_NEAR(a.y, b.y, tolerance);
-}
+using Platform::Testing::Near;
 
 TEST_F(BubbleTest, TheBubbleIsOnTheHudAndEasesToTheMainMoversHeadOnScreen) {
     Boot(Lawn());
@@ -69,7 +67,7 @@ TEST_F(BubbleTest, TheBubbleIsOnTheHudAndEasesToTheMainMoversHeadOnScreen) {
     Fill();
     Step(180);
     ASSERT_TRUE(Shown());
-    ExpectNear(OnScreen(), Goal(), 0.5f);
+    EXPECT_TRUE(Near(OnScreen(), Goal(), 0.5f));
 
     // A new goal: each frame covers ten times the frame's delta of the remaining way.
     const Vec2 before = OnScreen();
@@ -78,7 +76,7 @@ TEST_F(BubbleTest, TheBubbleIsOnTheHudAndEasesToTheMainMoversHeadOnScreen) {
     ASSERT_GT(Vec2::Distance(before, goal), 20);
     Step();
     const float k = Platform::Time::frameDelta() * Bubblemanager::kFollowRate;
-    ExpectNear(OnScreen(), Vec2::Lerp(before, goal, k), 0.5f);
+    EXPECT_TRUE(Near(OnScreen(), Vec2::Lerp(before, goal, k), 0.5f));
 }
 
 TEST_F(BubbleTest, TheBubbleShowsExactlyWhileTheCrewIsFull) {

@@ -92,7 +92,7 @@ TEST_F(GameManagerTest, ACompletedLevelStoresTheWorkingUpgradesAndAFailedOneDrop
     data.tempWorkerLevel = 1;
     CoreGame().FailedLevel();
     EXPECT_TRUE(CoreGame().UIManager->IsShowingDeathScreen());
-    EXPECT_FALSE(prefs.HasKey(PlayerData::kKeySpeedLevel));
+    EXPECT_FALSE(prefs.HasKey("SpeedLevel"));
     CoreGame().UIManager->HideDeathScreen();
     WaitForGrass(10);
     EXPECT_EQ(data.tempSpeedLevel, 0);  // the same level again, with the saved upgrades
@@ -103,14 +103,14 @@ TEST_F(GameManagerTest, ACompletedLevelStoresTheWorkingUpgradesAndAFailedOneDrop
     data.tempCoinLevel = 3;
     Game().startEndProcess();
     EXPECT_TRUE(log->Contains("Saving player date upgrade", LogSeverity::Info));
-    EXPECT_EQ(prefs.GetInt(PlayerData::kKeySpeedLevel), 2);
-    EXPECT_EQ(prefs.GetInt(PlayerData::kKeyCoinLevel), 3);
-    EXPECT_EQ(prefs.GetInt(PlayerData::kKeyWorkerLevel), 0);
+    EXPECT_EQ(prefs.GetInt("SpeedLevel"), 2);
+    EXPECT_EQ(prefs.GetInt("CoinLevel"), 3);
+    EXPECT_EQ(prefs.GetInt("WorkerLevel"), 0);
     EXPECT_EQ(data.SpeedLevel, 2);
 }
 
 TEST_F(GameManagerTest, AStoredUpgradeLevelOutsideItsTableIsRefusedWithAnError) {
-    prefs.SetInt(PlayerData::kKeyWorkerLevel, 40);
+    prefs.SetInt("WorkerLevel", 40);
     Boot(Lawn());
     EXPECT_TRUE(log->Contains("[PlayerData] preferences: \"WorkerLevel\" = 40 is outside the upgrade table", LogSeverity::Error));
     EXPECT_EQ(Game().playerData->WorkerLevel, static_cast<int>(Game().playerData->WorkerUpgradables.size()) - 1);

@@ -50,7 +50,7 @@ class LadderTest : public GameSceneFixture {
 protected:
     LadderModule& Module() { return *Level().Object().GetInChildren<LadderModule>(); }
     Platform::Transform& Cross() { return Crew().crossHairTransform->Tf(); }
-    int Teleports() { return Core::Testing::CountLines(*log.operator->(), LadderModule::kMsgTeleporting, LogSeverity::Info); }
+    int Teleports() { return Core::Testing::CountLines(*log.operator->(), "Teleporting Crosshair", LogSeverity::Info); }
 };
 
 // The game is not played here: nothing but the ladders moves the crosshair, which they do whether

@@ -10,7 +10,7 @@
 #include "game/SellZone.h"
 #include "platform/animation/Animator.h"
 #include "platform/scene/SceneObject.h"
-#include "platform/storage/StorageTestSupport.h"
+#include "support/TempFolder.h"
 #include "platform/support/EngineFixture.h"
 
 namespace CustomGame::Testing {

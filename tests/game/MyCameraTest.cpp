@@ -10,6 +10,7 @@
 #include "platform/rig/VirtualCamera.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/support/EngineFixture.h"
+#include "support/VecMatchers.h"
 
 namespace CustomGame::Testing {
 namespace {
@@ -17,11 +18,8 @@ namespace {
 using Platform::SceneObject;
 using Platform::Vec3;
 
-void ExpectVec(Vec3 actual, Vec3 expected, float eps = 1e-3f) {
-    EXPECT_NEAR(actual.x, expected.x, eps);
-    EXPECT_NEAR(actual.y, expected.y, eps);
-    EXPECT_NEAR(actual.z, expected.z, eps);
-}
+using Platform::Testing::Near;
+constexpr float kTolerance = 1e-3f;
 
 class MyCameraTest : public Platform::Testing::EngineFixture {
 protected:
@@ -47,7 +45,7 @@ TEST_F(MyCameraTest, InitShowsThePlayViewFramingTheTarget) {
     EXPECT_TRUE(cam.DoUpdate()) << "the game camera always updates";
     Settle();
     EXPECT_EQ(Live(), cam.VcamFollow.Get());
-    ExpectVec(cam.CamCurrent->Tf().Position(), Vec3{3, 0, 7} + cam.VcamFollow->Transposer()->followOffset);
+    EXPECT_TRUE(Near(cam.CamCurrent->Tf().Position(), Vec3{3, 0, 7} + cam.VcamFollow->Transposer()->followOffset, kTolerance));
     EXPECT_EQ(log->Count(Platform::LogSeverity::Error), 0);
 }
 
@@ -62,8 +60,8 @@ TEST_F(MyCameraTest, EndViewIsStraightAboveAtTheLevelHeightAndANewGameReturns) {
     EXPECT_EQ(Live(), cam.VcamDezoom.Get());
     EXPECT_TRUE(cam.VcamBrain->IsBlending());
     Settle();
-    ExpectVec(cam.CamCurrent->Tf().Position(), {3, 42.25f, 7});
-    ExpectVec(cam.CamCurrent->Tf().Forward(), {0, -1, 0});
+    EXPECT_TRUE(Near(cam.CamCurrent->Tf().Position(), {3, 42.25f, 7}, kTolerance));
+    EXPECT_TRUE(Near(cam.CamCurrent->Tf().Forward(), {0, -1, 0}, kTolerance));
 
     cam.Reset();
     EXPECT_TRUE(FollowActive());
@@ -71,7 +69,7 @@ TEST_F(MyCameraTest, EndViewIsStraightAboveAtTheLevelHeightAndANewGameReturns) {
     engine.Step();
     EXPECT_EQ(Live(), cam.VcamFollow.Get());
     Settle();
-    ExpectVec(cam.CamCurrent->Tf().Position(), Vec3{3, 0, 7} + cam.VcamFollow->Transposer()->followOffset);
+    EXPECT_TRUE(Near(cam.CamCurrent->Tf().Position(), Vec3{3, 0, 7} + cam.VcamFollow->Transposer()->followOffset, kTolerance));
 }
 
 TEST_F(MyCameraTest, TheRigLensReachesTheRenderingCamera) {
@@ -85,7 +83,7 @@ TEST_F(MyCameraTest, AMissingVirtualCameraIsReported) {
     MyCamera& bare = SceneObject::Create("BareCamera").AddComponent<MyCamera>();
     bare.Init(game);
     bare.goToDezoomCam(10);
-    EXPECT_TRUE(log->Contains(MyCamera::kMsgMissingVcam, Platform::LogSeverity::Error));
+    EXPECT_TRUE(log->Contains("[MyCamera] VcamFollow or VcamDezoom is not set", Platform::LogSeverity::Error));
 }
 
 }  // namespace

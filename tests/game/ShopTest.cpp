@@ -251,7 +251,7 @@ TEST_F(ShopTest, APurchaseIsStoredWhenTheLevelIsCompletedAndDroppedWhenItFails) 
     WaitForGrass(10);
     EXPECT_EQ(data.tempSpeedLevel, 0);
     EXPECT_EQ(Coins(), 0);  // not refunded
-    EXPECT_FALSE(prefs.HasKey(PlayerData::kKeySpeedLevel));
+    EXPECT_FALSE(prefs.HasKey("SpeedLevel"));
 
     Play();
     OpenShop();
@@ -259,15 +259,15 @@ TEST_F(ShopTest, APurchaseIsStoredWhenTheLevelIsCompletedAndDroppedWhenItFails) 
     Step();
     Card(UpgradableType::Speed).button->Press();
     Game().startEndProcess();
-    EXPECT_EQ(prefs.GetInt(PlayerData::kKeySpeedLevel), 1);
+    EXPECT_EQ(prefs.GetInt("SpeedLevel"), 1);
     EXPECT_EQ(data.SpeedLevel, 1);
 }
 
 // What a completed level stored is where the next run of the application starts.
 TEST_F(ShopTest, StoredUpgradeLevelsAreTheWorkingLevelsOfTheNextRun) {
-    prefs.SetInt(PlayerData::kKeyCoinLevel, 2);
-    prefs.SetInt(PlayerData::kKeyWorkerLevel, 1);
-    prefs.SetInt(PlayerData::kKeySpeedLevel, 3);
+    prefs.SetInt("CoinLevel", 2);
+    prefs.SetInt("WorkerLevel", 1);
+    prefs.SetInt("SpeedLevel", 3);
     Boot(Lawn());
     PlayerData& data = *Game().playerData;
     EXPECT_EQ(data.tempCoinLevel, 2);

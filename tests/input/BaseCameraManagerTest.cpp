@@ -86,13 +86,13 @@ TEST_F(BaseCameraManagerTest, ViewportRayOnAPlane) {
     EXPECT_NEAR(hit.x, 0, 1e-3f);
     EXPECT_NEAR(hit.y, 0, 1e-3f);
     EXPECT_NEAR(hit.z, 0, 1e-3f);
-    EXPECT_FALSE(log->Contains(BaseCameraManager::kMsgRayMissesPlane));
+    EXPECT_FALSE(log->Contains("[BaseCamManager] RaycastViewportToWorld rayScreenToWorld does not intersect!"));
 
     // Looking along the horizon: the centre ray runs parallel to the ground.
     cam->Tf().SetRotation(Platform::Quat::Identity());
     const Platform::Ray ray = cam->ViewportRay({0.5f, 0.5f});
     const Vec3 point = manager->RaycastViewportOnWorldPlane({0.5f, 0.5f}, ground);
-    EXPECT_TRUE(log->Contains(BaseCameraManager::kMsgRayMissesPlane, LogSeverity::Error));
+    EXPECT_TRUE(log->Contains("[BaseCamManager] RaycastViewportToWorld rayScreenToWorld does not intersect!", LogSeverity::Error));
     EXPECT_NEAR(point.x, ray.origin.x, 1e-4f);
     EXPECT_NEAR(point.y, ray.origin.y, 1e-4f);
     EXPECT_NEAR(point.z, ray.origin.z, 1e-4f);

@@ -7,6 +7,7 @@
 #include "frame/CoreGameManager.h"
 #include "platform/storage/Preferences.h"
 #include "platform/ui/UiFixture.h"
+#include "support/VecMatchers.h"
 
 namespace Core::Testing {
 namespace {
@@ -16,11 +17,8 @@ using Platform::SceneObject;
 using Platform::Vec2;
 using Platform::Vec3;
 
-void ExpectVec(Vec3 actual, Vec3 expected) {
-    EXPECT_NEAR(actual.x, expected.x, 1e-4f);
-    EXPECT_NEAR(actual.y, expected.y, 1e-4f);
-    EXPECT_NEAR(actual.z, expected.z, 1e-4f);
-}
+using Platform::Testing::Near;
+constexpr float kTolerance = 1e-4f;
 
 class InputManagerTest : public Platform::Testing::UiFixture {
 protected:
@@ -61,18 +59,18 @@ TEST_F(InputManagerTest, DragOffsetsFollowThePointerFromTheFrameAfterThePress) {
     Frame();
     EXPECT_TRUE(im->IsDragging());
     EXPECT_FLOAT_EQ(im->TimeSinceLastClickDown(), Dt()) << "restarted by the press, then one frame";
-    ExpectVec(im->DragOffsetTotal(), {0, 0, 0});
-    ExpectVec(im->DragOffsetLastFrame(), {0, 0, 0});
+    EXPECT_TRUE(Near(im->DragOffsetTotal(), {0, 0, 0}, kTolerance));
+    EXPECT_TRUE(Near(im->DragOffsetLastFrame(), {0, 0, 0}, kTolerance));
 
     input.MoveAt(NextFrame(), {130, 110});
     Frame();
-    ExpectVec(im->DragOffsetTotal(), {30, 10, 0});
-    ExpectVec(im->DragOffsetLastFrame(), {-30 * Dt(), 0, -10 * Dt()});
+    EXPECT_TRUE(Near(im->DragOffsetTotal(), {30, 10, 0}, kTolerance));
+    EXPECT_TRUE(Near(im->DragOffsetLastFrame(), {-30 * Dt(), 0, -10 * Dt()}, kTolerance));
 
     input.MoveAt(NextFrame(), {150, 90});
     Frame();
-    ExpectVec(im->DragOffsetTotal(), {50, -10, 0});
-    ExpectVec(im->DragOffsetLastFrame(), {-20 * Dt(), 0, 20 * Dt()});
+    EXPECT_TRUE(Near(im->DragOffsetTotal(), {50, -10, 0}, kTolerance));
+    EXPECT_TRUE(Near(im->DragOffsetLastFrame(), {-20 * Dt(), 0, 20 * Dt()}, kTolerance));
 
     input.ReleaseAt(NextFrame(), {150, 90});
     FrameStart();
@@ -80,8 +78,8 @@ TEST_F(InputManagerTest, DragOffsetsFollowThePointerFromTheFrameAfterThePress) {
     EXPECT_TRUE(im->IsClickReleased());
     im->DoUpdateAfterAll();
     EXPECT_FALSE(im->IsDragging());
-    ExpectVec(im->DragOffsetTotal(), {0, 0, 0});
-    ExpectVec(im->DragOffsetLastFrame(), {0, 0, 0});
+    EXPECT_TRUE(Near(im->DragOffsetTotal(), {0, 0, 0}, kTolerance));
+    EXPECT_TRUE(Near(im->DragOffsetLastFrame(), {0, 0, 0}, kTolerance));
     EXPECT_EQ(im->FrameStopDragging(), static_cast<int64_t>(engine.TimeData().frameCount));
 }
 
@@ -213,7 +211,7 @@ TEST_F(InputManagerTest, MouseLeftIsTheLeftHalfOfTheScreen) {
     input.MoveAt(NextFrame(), {539, 10});
     Frame();
     EXPECT_TRUE(im->IsMouseLeft());
-    ExpectVec(im->PosClick(), {539, 10, 0});
+    EXPECT_TRUE(Near(im->PosClick(), {539, 10, 0}, kTolerance));
     input.MoveAt(NextFrame(), {540, 10});
     Frame();
     EXPECT_FALSE(im->IsMouseLeft());

@@ -9,6 +9,7 @@
 #include "platform/scene/Objects.h"
 #include "platform/ui/UiFixture.h"
 #include "platform/ui/UiGroup.h"
+#include "support/VecMatchers.h"
 
 namespace Core::Controller::Testing {
 namespace {
@@ -18,10 +19,8 @@ using Platform::SceneObject;
 using Platform::UiRect;
 using Platform::Vec2;
 
-void ExpectVec(Vec2 actual, Vec2 expected, float eps = 1e-4f) {
-    EXPECT_NEAR(actual.x, expected.x, eps);
-    EXPECT_NEAR(actual.y, expected.y, eps);
-}
+using Platform::Testing::Near;
+constexpr float kTolerance = 1e-4f;
 
 class VirtualJoystickTest : public Platform::Testing::UiFixture {
 protected:
@@ -79,7 +78,7 @@ TEST_F(VirtualJoystickTest, DeflectionIsTheFingerOffsetOverTheRadiusClampedAtOne
         VirtualJoystick& stick = Stick(200, [&](VirtualJoystick& s) { s.NormalizeInputForce = c.normalize; });
         EXPECT_FLOAT_EQ(stick.Radius(), 100);
         Hold(kCentre + c.offset);
-        ExpectVec(stick.InputDirection(), c.expected);
+        EXPECT_TRUE(Near(stick.InputDirection(), c.expected, kTolerance));
         Release(kCentre + c.offset);
         Platform::Destroy(stick.Object().Tf().Parent()->Object());
         engine.Step();
@@ -94,20 +93,20 @@ TEST_F(VirtualJoystickTest, AScaledCanvasMeasuresTheStickInItsOwnUnits) {
     VirtualJoystick& stick = Build(o.Tf(), 200, {});
     const Vec2 centre{stick.Tf().Position().x, stick.Tf().Position().y};
     Hold(centre + Vec2{25, 0});
-    ExpectVec(stick.InputDirection(), {0.5f, 0});
+    EXPECT_TRUE(Near(stick.InputDirection(), {0.5f, 0}, kTolerance));
     MoveTo(centre + Vec2{0, -150});
-    ExpectVec(stick.InputDirection(), {0, -1});
+    EXPECT_TRUE(Near(stick.InputDirection(), {0, -1}, kTolerance));
 }
 
 TEST_F(VirtualJoystickTest, ReleasingGivesZeroFromThatFrameOn) {
     VirtualJoystick& stick = Stick();
     Hold(kCentre + Vec2{60, 0});
-    ExpectVec(stick.InputDirection(), {0.6f, 0});
+    EXPECT_TRUE(Near(stick.InputDirection(), {0.6f, 0}, kTolerance));
     Release(kCentre + Vec2{60, 0});
-    ExpectVec(stick.InputDirection(), {0, 0});
+    EXPECT_TRUE(Near(stick.InputDirection(), {0, 0}, kTolerance));
     EXPECT_FALSE(stick.IsTracking());
     engine.RunFrames(3);
-    ExpectVec(stick.InputDirection(), {0, 0});
+    EXPECT_TRUE(Near(stick.InputDirection(), {0, 0}, kTolerance));
 }
 
 TEST_F(VirtualJoystickTest, AFixedStickStaysVisibleAndInPlace) {
@@ -115,10 +114,10 @@ TEST_F(VirtualJoystickTest, AFixedStickStaysVisibleAndInPlace) {
     EXPECT_TRUE(stick.IsVisible());
     Hold(kCentre + Vec2{0, -80});
     EXPECT_TRUE(stick.IsVisible());
-    ExpectVec(stick.InputDirection(), {0, -0.8f});  // a visible stick tracks from the first frame
+    EXPECT_TRUE(Near(stick.InputDirection(), {0, -0.8f}, kTolerance));  // a visible stick tracks from the first frame
     Release(kCentre + Vec2{0, -80});
     EXPECT_TRUE(stick.IsVisible());
-    ExpectVec({stick.Tf().Position().x, stick.Tf().Position().y}, kCentre);
+    EXPECT_TRUE(Near({stick.Tf().Position().x, stick.Tf().Position().y}, kCentre, kTolerance));
 }
 
 TEST_F(VirtualJoystickTest, AFloatingStickShowsUpUnderTheFingerAndHidesOnRelease) {
@@ -133,25 +132,25 @@ TEST_F(VirtualJoystickTest, AFloatingStickShowsUpUnderTheFingerAndHidesOnRelease
     const Vec2 finger{300, 500};
     Hold(finger);
     EXPECT_TRUE(stick.IsVisible());
-    ExpectVec({stick.Tf().Position().x, stick.Tf().Position().y}, finger);
-    ExpectVec(stick.InputDirection(), {0, 0});
+    EXPECT_TRUE(Near({stick.Tf().Position().x, stick.Tf().Position().y}, finger, kTolerance));
+    EXPECT_TRUE(Near(stick.InputDirection(), {0, 0}, kTolerance));
     EXPECT_FALSE(stick.IsTracking()) << "the first frame only shows the stick";
 
     engine.Step();
     EXPECT_TRUE(stick.IsTracking());
     MoveTo(finger + Vec2{-radius, 0});
-    ExpectVec(stick.InputDirection(), {-1, 0});
+    EXPECT_TRUE(Near(stick.InputDirection(), {-1, 0}, kTolerance));
 
     Release(finger + Vec2{-radius, 0});
     EXPECT_FALSE(stick.IsVisible());
-    ExpectVec(stick.InputDirection(), {0, 0});
+    EXPECT_TRUE(Near(stick.InputDirection(), {0, 0}, kTolerance));
 }
 
 TEST_F(VirtualJoystickTest, TheFirstTouchSteersWhenNoButtonIsHeld) {
     VirtualJoystick& stick = Stick();
     input.Queue(NextFrame(), InputEvent::TouchDown(4, kCentre + Vec2{0, 100}));
     engine.Step();
-    ExpectVec(stick.InputDirection(), {0, 1});
+    EXPECT_TRUE(Near(stick.InputDirection(), {0, 1}, kTolerance));
 }
 
 TEST_F(VirtualJoystickTest, TheResponseCurveScalesTheDirectionByItsLength) {
@@ -160,9 +159,9 @@ TEST_F(VirtualJoystickTest, TheResponseCurveScalesTheDirectionByItsLength) {
         s._iunputCurve = Platform::FloatCurve::Linear(0, 0, 1, 2);  // factor = 2 × length
     });
     Hold(kCentre + Vec2{50, 0});
-    ExpectVec(stick.InputDirection(), {0.5f * 1.0f, 0});
+    EXPECT_TRUE(Near(stick.InputDirection(), {0.5f * 1.0f, 0}, kTolerance));
     MoveTo(kCentre + Vec2{0, 30});
-    ExpectVec(stick.InputDirection(), {0, 0.3f * 0.6f});
+    EXPECT_TRUE(Near(stick.InputDirection(), {0, 0.3f * 0.6f}, kTolerance));
 }
 
 TEST_F(VirtualJoystickTest, TheKnobFollowsTheFingerOrStaysCentredAndTurns) {
@@ -175,7 +174,7 @@ TEST_F(VirtualJoystickTest, TheKnobFollowsTheFingerOrStaysCentredAndTurns) {
         VirtualJoystick& stick = Stick(200, [&](VirtualJoystick& s) { s.IsCircularVisualizer = c.circular; });
         Platform::Transform& knob = stick._fingerVisualizer->Tf();
         Hold(kCentre + Vec2{0, 250});
-        ExpectVec({knob.LocalPosition().x, knob.LocalPosition().y}, c.knobAt);
+        EXPECT_TRUE(Near({knob.LocalPosition().x, knob.LocalPosition().y}, c.knobAt, kTolerance));
         MoveTo(kCentre + Vec2{-80, 0});
         const Platform::Vec3 up = knob.LocalRotation() * Platform::Vec3::Up();
         if (c.circular) {
@@ -185,7 +184,7 @@ TEST_F(VirtualJoystickTest, TheKnobFollowsTheFingerOrStaysCentredAndTurns) {
             EXPECT_NEAR(up.y, 1, 1e-4f) << "neither rotation switch is on";
         }
         Release(kCentre);
-        ExpectVec({knob.LocalPosition().x, knob.LocalPosition().y}, {0, 0});
+        EXPECT_TRUE(Near(Vec2{knob.LocalPosition().x, knob.LocalPosition().y}, {0, 0}, kTolerance));
         Platform::Destroy(stick.Object().Tf().Parent()->Object());
         engine.Step();
     }

@@ -3,7 +3,7 @@
 #include <fstream>
 
 #include "frame/support/LogLines.h"
-#include "platform/storage/StorageTestSupport.h"
+#include "support/TempFolder.h"
 #include "presentation/PresentationTables.h"
 #include "presentation/SoundFixture.h"
 #include "utils/AssetsDirectory.h"

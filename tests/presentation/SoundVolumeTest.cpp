@@ -25,7 +25,7 @@ TEST_F(SoundVolume, TheSliderSetsTheCurvesDecibelsOnTheMixerAndSavesTheValue) {
     Sound().OnChangeVolumeSFX(0.5f);
     EXPECT_FLOAT_EQ(MixerLevel(), core->CurveManager->curveVolumeSliderToDB.Evaluate(0.5f));
     EXPECT_NEAR(MixerLevel(), -6.02f, 0.01f);
-    EXPECT_FLOAT_EQ(prefs.GetFloat(SaveManager::kKeyVolumeSFX, -1), 0.5f);
+    EXPECT_FLOAT_EQ(prefs.GetFloat("Volume_SFX", -1), 0.5f);
     EXPECT_FLOAT_EQ(core->SaveManager->VolumeSFX(), 0.5f);
 
     // An authored curve is the one followed.
@@ -40,8 +40,8 @@ TEST_F(SoundVolume, AMixerThatRefusesIsAnErrorAndTheValueIsStillSaved) {
     Platform::AudioMixer bare;  // authored without the effects level exposed
     Sound().mixerMaster = &bare;
     Sound().OnChangeVolumeSFX(0.3f);
-    EXPECT_TRUE(log->Contains(SoundManager::kMsgVolumeFailed, LogSeverity::Error));
-    EXPECT_FLOAT_EQ(prefs.GetFloat(SaveManager::kKeyVolumeSFX, -1), 0.3f);
+    EXPECT_TRUE(log->Contains("[SoundManager] OnChangeVolumeSFX didn't work :(", LogSeverity::Error));
+    EXPECT_FLOAT_EQ(prefs.GetFloat("Volume_SFX", -1), 0.3f);
 }
 
 // The saved slider value (none: a first start) and the value Init applies.
@@ -53,13 +53,13 @@ struct StartVolume {
 class SoundVolumeAtStart : public CoreSceneFixture, public ::testing::WithParamInterface<StartVolume> {};
 
 TEST_P(SoundVolumeAtStart, InitAppliesTheSavedVolume) {
-    if (GetParam().saved) prefs.SetFloat(SaveManager::kKeyVolumeSFX, *GetParam().saved);
+    if (GetParam().saved) prefs.SetFloat("Volume_SFX", *GetParam().saved);
     Build();
     LoadToEnd();
     float db = 1;
     ASSERT_TRUE(Platform::AudioServer::Of(engine).Mixer().GetFloat(SoundManager::kVolumeParameter, db));
     EXPECT_FLOAT_EQ(db, DefaultCurves::VolumeSliderToDB().Evaluate(GetParam().applied));
-    EXPECT_FLOAT_EQ(prefs.GetFloat(SaveManager::kKeyVolumeSFX, -1), GetParam().applied);
+    EXPECT_FLOAT_EQ(prefs.GetFloat("Volume_SFX", -1), GetParam().applied);
     EXPECT_EQ(Platform::FindAll<Platform::AudioListener>().size(), 1u);  // the scene can hear
 }
 

@@ -7,7 +7,7 @@
 #include "platform/log/Log.h"
 #include "platform/storage/DataDirectory.h"
 #include "platform/storage/Files.h"
-#include "platform/storage/StorageTestSupport.h"
+#include "support/ScopedDataDirectory.h"
 #include "publishing/events/EventFileCodec.h"
 
 namespace ScriptsCore::Tools::Events {
@@ -18,20 +18,14 @@ using Platform::LogSeverity;
 
 class GameEventStorageTest : public ::testing::Test {
 protected:
-    GameEventStorageTest() : _previous(Platform::DataDirectory::Current()) { Platform::DataDirectory::SetCurrent(dir.Path()); }
-    ~GameEventStorageTest() override { Platform::DataDirectory::SetCurrent(_previous); }
-
     static std::vector<Event> Three() {
         return {Event::Builder("a", "1").Put("online", false).Build(), Event::Builder("b", "2").Put("n", 2).Build(),
                 Event::Builder("c", "\"3\"").Build()};
     }
 
-    Platform::Testing::TempFolder dir;
+    Platform::Testing::ScopedDataDirectory dir;
     Platform::ScopedLogCapture log;
     std::filesystem::path file = dir / "event-storage-path-3.dat";
-
-private:
-    std::filesystem::path _previous;
 };
 
 TEST_F(GameEventStorageTest, LivesInTheDataDirectoryUnderItsFixedName) {

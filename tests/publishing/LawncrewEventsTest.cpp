@@ -3,7 +3,7 @@
 // the next run once it is up.
 #include <gtest/gtest.h>
 
-#include "support/RunCommand.h"
+#include "support/RunProgram.h"
 
 #include <sys/wait.h>
 
@@ -20,7 +20,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/net/NetTestSupport.h"
-#include "platform/storage/StorageTestSupport.h"
+#include "support/TempFolder.h"
 #include "platform/storage/Files.h"
 #include "publishing/events/EventFileCodec.h"
 #include "publishing/events/GameEventStorage.h"
@@ -39,8 +39,8 @@ struct RunResult {
 };
 
 RunResult Lawncrew(const std::string& args, const std::string& logFile = "/dev/null") {
-    const Testing::CommandRun run =
-        Testing::RunCommand(std::string(LAWNCREW_EXE) + " --headless --report json " + args + " 2>" + logFile);
+    const Platform::Testing::ProgramRun run =
+        Platform::Testing::RunProgram(std::string(LAWNCREW_EXE) + " --headless --report json " + args + " 2>" + logFile);
     return {run.exitCode, nlohmann::json::parse(run.out, nullptr, false)};
 }
 
@@ -157,8 +157,8 @@ TEST_F(LawncrewEventsTest, ABotRunLosesNothingWhileTheSinkIsStoppedAndStartedAga
     }
     game.join();
     ASSERT_EQ(run.exitCode, 0);
-    if (run.report["levels_completed"].is_null() || run.report["levels_completed"].get<int>() < 2)
-        GTEST_SKIP() << "the bot does not finish two levels yet";
+    ASSERT_TRUE(run.report["levels_completed"].is_number_integer()) << "no levels_completed in the report: " << run.report;
+    ASSERT_GE(run.report["levels_completed"].get<int>(), 2) << "the bot did not finish two levels in 60000 frames";
     ASSERT_TRUE(restarted) << "no batch failed while the sink was down";
 
     // Every event the game sent (one log line each) reached a sink or waits in the file.

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/storage/Files.h"
-#include "platform/storage/StorageTestSupport.h"
+#include "support/TempFolder.h"
 #include "platform/support/EngineFixture.h"
 
 namespace ScriptsCore::Tools {

@@ -47,7 +47,7 @@ TEST_F(CoreScreensTest, TheStartScreenShowsOnceAndPlayHidesIt) {
     EXPECT_FALSE(ui.ShowStartScreen());  // already shown: no second report, no second call
     EXPECT_EQ(MenuEvents(), (Strings{"enter_menu core_start_screen"}));
     EXPECT_EQ(gameUi->Count("ShowStartScreen"), 1);
-    EXPECT_EQ(CountLines(log.Sink(), CoreUIManager::kMsgShowStartScreen, LogSeverity::Info), 2);
+    EXPECT_EQ(CountLines(log.Sink(), "--show start screen", LogSeverity::Info), 2);
 
     core->TogglePause(true, false);
     core->InputManager->SetWasClickReleasedAfterStart(true);
@@ -59,7 +59,7 @@ TEST_F(CoreScreensTest, TheStartScreenShowsOnceAndPlayHidesIt) {
     EXPECT_EQ(gameUi->Count("OnClickPlay_TitleScreen"), 1);
     EXPECT_FALSE(AnimatorBool(CanvasManager::kParamShowScreenPlay));
     EXPECT_TRUE(AnimatorBool(CanvasManager::kParamShowHeader));
-    EXPECT_TRUE(HasLine(log.Sink(), CoreUIManager::kMsgHideStartScreen, LogSeverity::Info));
+    EXPECT_TRUE(HasLine(log.Sink(), "--hide start screen", LogSeverity::Info));
 }
 
 TEST_F(CoreScreensTest, PlayWithoutAStartScreenOnlyLogs) {
@@ -67,8 +67,8 @@ TEST_F(CoreScreensTest, PlayWithoutAStartScreenOnlyLogs) {
     Play();
     const int pausesBefore = Pauses(false);
     Ui().OnClickPlay_TitleScreen();
-    EXPECT_EQ(CountLines(log.Sink(), CoreUIManager::kMsgClickPlay, LogSeverity::Info), 2);
-    EXPECT_EQ(CountLines(log.Sink(), CoreUIManager::kMsgHideStartScreen, LogSeverity::Info), 1);
+    EXPECT_EQ(CountLines(log.Sink(), "--click play", LogSeverity::Info), 2);
+    EXPECT_EQ(CountLines(log.Sink(), "--hide start screen", LogSeverity::Info), 1);
     EXPECT_EQ(MenuEvents().size(), 2u);
     EXPECT_EQ(Pauses(false), pausesBefore);
     EXPECT_EQ(gameUi->Count("OnClickPlay_TitleScreen"), 1);
@@ -86,13 +86,13 @@ TEST_F(CoreScreensTest, TheEndScreenPausesAndSavesOneFrameLater) {
     EXPECT_FALSE(AnimatorBool(CanvasManager::kParamShowHeader));
     EXPECT_EQ(MenuEvents().back(), "enter_menu core_end_screen");
     ui.ShowDeathScreen(true);  // already shown
-    EXPECT_EQ(CountLines(log.Sink(), CoreUIManager::kMsgShowDeathScreen, LogSeverity::Info), 1);
+    EXPECT_EQ(CountLines(log.Sink(), "--show death screen", LogSeverity::Info), 1);
     EXPECT_FALSE(Saved());
-    EXPECT_FALSE(HasLine(log.Sink(), CoreUIManager::kMsgDeathScreenCoroutine, LogSeverity::Info));
+    EXPECT_FALSE(HasLine(log.Sink(), "--death screen coroutine", LogSeverity::Info));
 
     engine.Step();
     EXPECT_TRUE(Saved());
-    EXPECT_EQ(CountLines(log.Sink(), CoreUIManager::kMsgDeathScreenCoroutine, LogSeverity::Info), 1);
+    EXPECT_EQ(CountLines(log.Sink(), "--death screen coroutine", LogSeverity::Info), 1);
 
     ui.HideDeathScreen();
     EXPECT_FALSE(ui.IsShowingDeathScreen());
@@ -102,7 +102,7 @@ TEST_F(CoreScreensTest, TheEndScreenPausesAndSavesOneFrameLater) {
     EXPECT_FALSE(AnimatorBool(CanvasManager::kParamShowScreenEnd));
     ui.HideDeathScreen();  // not shown any more
     EXPECT_EQ(gameUi->Count("HideDeathScreen"), 1);
-    EXPECT_EQ(CountLines(log.Sink(), CoreUIManager::kMsgHideDeathScreen, LogSeverity::Info), 2);
+    EXPECT_EQ(CountLines(log.Sink(), "hide death screen", LogSeverity::Info), 2);
 }
 
 TEST_F(CoreScreensTest, AnEndScreenClosedWithinItsFrameWritesNoSave) {
@@ -114,7 +114,7 @@ TEST_F(CoreScreensTest, AnEndScreenClosedWithinItsFrameWritesNoSave) {
     EXPECT_EQ(MenuEvents(), (Strings{"enter_menu core_start_screen", "exit_menu core_start_screen",
                                      "enter_menu core_end_screen", "exit_menu core_end_screen"}));
     EXPECT_FALSE(Saved());
-    EXPECT_FALSE(HasLine(log.Sink(), CoreUIManager::kMsgDeathScreenCoroutine, LogSeverity::Info));
+    EXPECT_FALSE(HasLine(log.Sink(), "--death screen coroutine", LogSeverity::Info));
 }
 
 TEST_F(CoreScreensTest, AnEndScreenWhileThePlayerIsNotPlayingStartsANewGameInstead) {
@@ -130,7 +130,7 @@ TEST_F(CoreScreensTest, AnEndScreenWhileThePlayerIsNotPlayingStartsANewGameInste
     EXPECT_EQ(newGames(), before + 1);
     const Strings menus = MenuEvents();
     EXPECT_EQ(std::count(menus.begin(), menus.end(), "enter_menu core_end_screen"), 0);
-    EXPECT_FALSE(HasLine(log.Sink(), CoreUIManager::kMsgShowDeathScreen, LogSeverity::Info));
+    EXPECT_FALSE(HasLine(log.Sink(), "--show death screen", LogSeverity::Info));
 }
 
 TEST_F(CoreScreensTest, WithoutStartAndEndPanelsTheScreensLastNoTime) {
@@ -292,9 +292,9 @@ TEST_F(SettingsScreenTest, EachPopUpSwitchesItsObjectTheFlagAndThePause) {
 TEST_F(CoreScreensTest, RetiredOperationsFailWithTheirMessage) {
     StartUp();
     const std::vector<std::pair<std::function<void()>, std::string>> retired = {
-        {[&] { Ui().ShowStatsScreenFromOptions(); }, CoreUIManager::kMsgDeprecated},
-        {[&] { Ui().OnClick_HideStatsScreen(); }, CoreUIManager::kMsgDeprecated},
-        {[&] { Ui().UpdateInGameUIVisibility(); }, CoreUIManager::kMsgDeprecatedVisibility},
+        {[&] { Ui().ShowStatsScreenFromOptions(); }, "Deprectated function"},
+        {[&] { Ui().OnClick_HideStatsScreen(); }, "Deprectated function"},
+        {[&] { Ui().UpdateInGameUIVisibility(); }, "Deprectated function, implement again in new system ?"},
     };
     for (const auto& [call, message] : retired) {
         try {

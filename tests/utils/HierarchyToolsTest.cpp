@@ -2,7 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "frame/support/LogLines.h"
-#include "platform/storage/StorageTestSupport.h"
+#include "support/TempFolder.h"
+#include "support/ScopedEnv.h"
 #include "platform/support/EngineFixture.h"
 #include "utils/AssetsDirectory.h"
 #include "utils/CallbackList.h"

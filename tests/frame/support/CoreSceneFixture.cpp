@@ -16,7 +16,6 @@
 #include "progression/QuestManager.h"
 #include "progression/TutorialManager.h"
 #include "platform/net/Network.h"
-#include "platform/storage/DataDirectory.h"
 #include "publishing/analytics/Analytics.h"
 #include "publishing/config/PublishingConfig.h"
 #include "publishing/manager/EventManagerBehavior.h"
@@ -107,16 +106,13 @@ private:
 };
 
 CoreSceneFixture::CoreSceneFixture()
-    : options(MakeOptions()), _previousDataDirectory(Platform::DataDirectory::Current()) {
+    : options(MakeOptions()) {
     Platform::Preferences::SetCurrent(&prefs);
-    // Events stay in this test's own event file.
-    Platform::DataDirectory::SetCurrent(dataDir.Path());
     Platform::Network::SetOffline(true);
 }
 
 CoreSceneFixture::~CoreSceneFixture() {
     Platform::Network::SetOffline(false);
-    Platform::DataDirectory::SetCurrent(_previousDataDirectory);
     Platform::Preferences::SetCurrent(nullptr);
 }
 

@@ -16,7 +16,7 @@
 #include "frame/Options.h"
 #include "input/BaseCameraManager.h"
 #include "platform/storage/Preferences.h"
-#include "platform/storage/StorageTestSupport.h"
+#include "support/ScopedDataDirectory.h"
 #include "platform/support/EngineFixture.h"
 #include "ui/BaseUIManager.h"
 
@@ -113,8 +113,8 @@ protected:
 private:
     class EventRecorder;
     static Options& MakeOptions();
-    Platform::Testing::TempFolder dataDir;
-    std::filesystem::path _previousDataDirectory;
+    // Events stay in this test's own event file.
+    Platform::Testing::ScopedDataDirectory dataDir;
 };
 
 }  // namespace Core::Testing

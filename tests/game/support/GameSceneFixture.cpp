@@ -14,11 +14,13 @@
 #include "platform/input/Input.h"
 #include "platform/physics/Physics.h"
 #include "platform/scene/SceneObject.h"
+#include "publishing/sender/GameEventSender.h"
 #include "ui/CoreUIManager.h"
 
 namespace CustomGame::Testing {
 
 GameSceneFixture::GameSceneFixture() : physics(Platform::Physics::Install(engine)) {
+    ScriptsCore::Tools::Events::GameEventSender::SetEndpointOverride(nowhere.Url("/ev"));
     Platform::Preferences::SetCurrent(&prefs);
     // The frame's input state outlives engines: a pointer held by an earlier test is let go.
     Platform::Input::State().Reset();
@@ -30,6 +32,7 @@ GameSceneFixture::GameSceneFixture() : physics(Platform::Physics::Install(engine
 }
 
 GameSceneFixture::~GameSceneFixture() {
+    ScriptsCore::Tools::Events::GameEventSender::SetEndpointOverride("");
     Platform::Preferences::SetCurrent(nullptr);
     Platform::Input::State().Reset();
 }

@@ -1,6 +1,8 @@
 #pragma once
 // The real main scene with the lawn game, booted headless on levels given by the test, with the
 // physics, navigation and culling servers, an in-memory preferences store and scripted input.
+// Its event file and service records stay in a scratch data directory, and its batches go to a
+// loopback port nothing answers on.
 #include <memory>
 #include <vector>
 
@@ -12,6 +14,8 @@
 #include "platform/render/CullingServer.h"
 #include "platform/storage/Preferences.h"
 #include "platform/support/EngineFixture.h"
+#include "support/RefusingPort.h"
+#include "support/ScopedDataDirectory.h"
 
 namespace Core {
 class CoreGameManager;
@@ -67,6 +71,8 @@ protected:
     // Starts a new game and steps until its level has grass.
     void NewGame();
 
+    Platform::Testing::ScopedDataDirectory dataDir;
+    Platform::Testing::RefusingPort nowhere;
     std::unique_ptr<Platform::PhysicsServer> physics;
     Platform::NavigationServer navigation{engine};
     Platform::CullingServer culling{engine};

@@ -12,6 +12,7 @@
 #include "platform/graphics/RenderSettings.h"
 #include "platform/render/Camera.h"
 #include "platform/support/EngineFixture.h"
+#include "support/VecMatchers.h"
 
 namespace Platform::Testing {
 
@@ -46,13 +47,7 @@ protected:
     Camera& camera = cameraObject.AddComponent<Camera>();
 };
 
-// Within 0.06 per channel (8-bit rounding and blending), alpha ignored.
-inline ::testing::AssertionResult Near(Color actual, Color expected, float eps = 0.06f) {
-    if (std::fabs(actual.r - expected.r) <= eps && std::fabs(actual.g - expected.g) <= eps &&
-        std::fabs(actual.b - expected.b) <= eps)
-        return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "got (" << actual.r << ", " << actual.g << ", " << actual.b << "), expected ("
-                                         << expected.r << ", " << expected.g << ", " << expected.b << ")";
-}
+// Per channel, for Near: 8-bit rounding and blending.
+constexpr float kPixelTolerance = 0.06f;
 
 }  // namespace Platform::Testing

@@ -67,11 +67,11 @@ TEST_F(GlScene, ACubeAndAUiImageShowWhereTheyAre) {
     CornerRect(canvas, {kCx + 4, kCy - 2}, {4, 4}).Object().AddComponent<Image>().SetColor({0, 1, 0, 1});
     Render();
 
-    EXPECT_TRUE(Near(Pixel(kCx, kCy), {1, 0, 0}));
-    EXPECT_TRUE(Near(Pixel(kCx + 5, kCy), {0, 1, 0}));
-    EXPECT_TRUE(Near(Pixel(10, 10), {0, 0, 1}));
-    EXPECT_TRUE(Near(Pixel(kWidth - 5, kHeight - 5), kBackground));
-    EXPECT_TRUE(Near(Pixel(kCx, kHeight - 5), kBackground));  // above the cube
+    EXPECT_TRUE(Near(Pixel(kCx, kCy), {1, 0, 0}, kPixelTolerance));
+    EXPECT_TRUE(Near(Pixel(kCx + 5, kCy), {0, 1, 0}, kPixelTolerance));
+    EXPECT_TRUE(Near(Pixel(10, 10), {0, 0, 1}, kPixelTolerance));
+    EXPECT_TRUE(Near(Pixel(kWidth - 5, kHeight - 5), kBackground, kPixelTolerance));
+    EXPECT_TRUE(Near(Pixel(kCx, kHeight - 5), kBackground, kPixelTolerance));  // above the cube
 }
 
 TEST_F(GlScene, LitFacesFollowTheLightAndAmbientWhileUnlitOnesKeepTheirColour) {
@@ -95,7 +95,7 @@ TEST_F(GlScene, LitFacesFollowTheLightAndAmbientWhileUnlitOnesKeepTheirColour) {
         sun.Tf().SetForward(c.light);
         RenderSettings::Of(engine).ambientColor = c.ambient;
         Render();
-        EXPECT_TRUE(Near(Pixel(kCx, kCy), c.expected)) << c.what;
+        EXPECT_TRUE(Near(Pixel(kCx, kCy), c.expected, kPixelTolerance)) << c.what;
     }
 }
 
@@ -115,8 +115,8 @@ TEST_F(GlScene, RenderersSharingMeshAndMaterialDrawInOneInstancedCallWithTheirOw
     EXPECT_EQ(s.meshInstances, 32);
     // Projected centres of the two tinted cubes.
     const Vec3 l = camera.WorldToScreen({-1.5f, 0, -0.5f}), r = camera.WorldToScreen({1.5f, 0, -0.5f});
-    EXPECT_TRUE(Near(Pixel(static_cast<int>(l.x), static_cast<int>(l.y)), {1, 0, 0}));
-    EXPECT_TRUE(Near(Pixel(static_cast<int>(r.x), static_cast<int>(r.y)), {0, 1, 0}));
+    EXPECT_TRUE(Near(Pixel(static_cast<int>(l.x), static_cast<int>(l.y)), {1, 0, 0}, kPixelTolerance));
+    EXPECT_TRUE(Near(Pixel(static_cast<int>(r.x), static_cast<int>(r.y)), {0, 1, 0}, kPixelTolerance));
 
     // Its own material, differing only in the main colour: still the same batch, in its colour.
     right.SetTint(Color::White());
@@ -124,8 +124,8 @@ TEST_F(GlScene, RenderersSharingMeshAndMaterialDrawInOneInstancedCallWithTheirOw
     own.SetMainColor({0, 0, 1, 1});
     Render();
     EXPECT_EQ(renderer->LastStats().meshBatches, 1);
-    EXPECT_TRUE(Near(Pixel(static_cast<int>(r.x), static_cast<int>(r.y)), {0, 0, 1}));
-    EXPECT_TRUE(Near(Pixel(static_cast<int>(l.x), static_cast<int>(l.y)), {1, 0, 0}));
+    EXPECT_TRUE(Near(Pixel(static_cast<int>(r.x), static_cast<int>(r.y)), {0, 0, 1}, kPixelTolerance));
+    EXPECT_TRUE(Near(Pixel(static_cast<int>(l.x), static_cast<int>(l.y)), {1, 0, 0}, kPixelTolerance));
 
     // Anything else changed, or a see-through colour, draws apart.
     own.SetFloat("_Glossiness", 0.5f);
@@ -153,10 +153,10 @@ TEST_F(GlScene, AMeshScaleSizesTheSharedMeshAndLitStripesBandTheSurfaceAlongX) {
     Render();
     EXPECT_EQ(renderer->LastStats().meshBatches, 1);
     EXPECT_EQ(wall.Tf().LocalScale(), Vec3::One());
-    EXPECT_TRUE(Near(at(1.3f), {0.5f, 0.5f, 0.5f}));
-    EXPECT_TRUE(Near(at(1.7f), kBackground)) << "past the wall's right side";
-    EXPECT_TRUE(Near(at(0, 0.9f), {0.5f, 0.5f, 0.5f}));
-    EXPECT_TRUE(Near(at(0, 1.2f), kBackground)) << "over the wall's top";
+    EXPECT_TRUE(Near(at(1.3f), {0.5f, 0.5f, 0.5f}, kPixelTolerance));
+    EXPECT_TRUE(Near(at(1.7f), kBackground, kPixelTolerance)) << "past the wall's right side";
+    EXPECT_TRUE(Near(at(0, 0.9f), {0.5f, 0.5f, 0.5f}, kPixelTolerance));
+    EXPECT_TRUE(Near(at(0, 1.2f), kBackground, kPixelTolerance)) << "over the wall's top";
     EXPECT_TRUE(Near(at(0.25f), at(0.75f), 0.01f)) << "no stripes asked for";
 
     lawn->SetFloat(Material::kStripeWidth, 0.5f);
@@ -214,10 +214,10 @@ TEST_F(GlScene, SpritesSortByLayerOrderAndParticlesFaceTheCamera) {
     blue.SetSize({2, 2});
     blue.SetSortingOrder(1);
     Render();
-    EXPECT_TRUE(Near(Pixel(kCx, kCy), {0, 0, 1}));
+    EXPECT_TRUE(Near(Pixel(kCx, kCy), {0, 0, 1}, kPixelTolerance));
     red.SetSortingOrder(2);
     Render();
-    EXPECT_TRUE(Near(Pixel(kCx, kCy), {1, 0, 0}));
+    EXPECT_TRUE(Near(Pixel(kCx, kCy), {1, 0, 0}, kPixelTolerance));
 
     back.SetActive(false);
     front.SetActive(false);
@@ -235,7 +235,7 @@ TEST_F(GlScene, SpritesSortByLayerOrderAndParticlesFaceTheCamera) {
     Render();
     const Vec3 at = camera.WorldToScreen({2, 0, 0});
     EXPECT_TRUE(Near(Pixel(static_cast<int>(at.x), static_cast<int>(at.y)), {1, 1, 0}, 0.1f));
-    EXPECT_TRUE(Near(Pixel(kCx, kCy), kBackground));
+    EXPECT_TRUE(Near(Pixel(kCx, kCy), kBackground, kPixelTolerance));
     EXPECT_EQ(renderer->LastStats().worldItems, 1);
 }
 
@@ -251,8 +251,8 @@ TEST_F(GlScene, FilledImagesShowTheirFilledPartAndGroupsFadeThem) {
 
     bar.SetFillOrigin(1);  // from the right
     Render();
-    EXPECT_TRUE(Near(Pixel(90, 5), {1, 1, 1}));
-    EXPECT_TRUE(Near(Pixel(10, 5), kBackground));
+    EXPECT_TRUE(Near(Pixel(90, 5), {1, 1, 1}, kPixelTolerance));
+    EXPECT_TRUE(Near(Pixel(10, 5), kBackground, kPixelTolerance));
 
     Image& dial = CornerRect(canvas, {100, 60}, {40, 40}).Object().AddComponent<Image>();
     dial.SetType(ImageType::Filled);
@@ -260,12 +260,12 @@ TEST_F(GlScene, FilledImagesShowTheirFilledPartAndGroupsFadeThem) {
     dial.SetFillOrigin(2);  // from the top, clockwise: a half fill covers the right half
     dial.SetFillAmount(0.5f);
     Render();
-    EXPECT_TRUE(Near(Pixel(130, 80), {1, 1, 1}));
-    EXPECT_TRUE(Near(Pixel(110, 80), kBackground));
+    EXPECT_TRUE(Near(Pixel(130, 80), {1, 1, 1}, kPixelTolerance));
+    EXPECT_TRUE(Near(Pixel(110, 80), kBackground, kPixelTolerance));
 
     canvas.Object().AddComponent<UiGroup>().SetAlpha(0.5f);
     Render();
-    EXPECT_TRUE(Near(Pixel(130, 80), {0.5f, 0.5f, 0.5f}));
+    EXPECT_TRUE(Near(Pixel(130, 80), {0.5f, 0.5f, 0.5f}, kPixelTolerance));
 }
 
 TEST_F(GlScene, TextsDrawTheirGlyphsInsideTheirRectangleInTheirRunColours) {
@@ -309,7 +309,7 @@ TEST_F(GlScene, AMissingSpriteDrawsWhiteAndIsReportedOnceByFile) {
     CornerRect(canvas, {60, 0}, {20, 20}).Object().AddComponent<Image>("../secret");
     Render();
     Render();
-    EXPECT_TRUE(Near(Pixel(10, 10), {1, 1, 1}));
+    EXPECT_TRUE(Near(Pixel(10, 10), {1, 1, 1}, kPixelTolerance));
     EXPECT_EQ(log->Count(LogSeverity::Warning), 1);
     EXPECT_TRUE(log->Contains("/nonexistent/sprites/portrait.png", LogSeverity::Warning));
     EXPECT_TRUE(log->Contains("../secret", LogSeverity::Error));
@@ -324,8 +324,8 @@ TEST_F(GlScene, SpritesPaintedInCodeNeedNoFileAndDrawRound) {
     UiRect& price = CornerRect(canvas, {90, 10}, {60, 60});
     price.Object().AddComponent<Text>("<sprite index= 0>").SetFontSize(50);
     Render();
-    EXPECT_TRUE(Near(Pixel(40, 40), {1, 0, 0})) << "the disc's middle, tinted";
-    EXPECT_TRUE(Near(Pixel(12, 12), kBackground)) << "the square's corner, outside the disc";
+    EXPECT_TRUE(Near(Pixel(40, 40), {1, 0, 0}, kPixelTolerance)) << "the disc's middle, tinted";
+    EXPECT_TRUE(Near(Pixel(12, 12), kBackground, kPixelTolerance)) << "the square's corner, outside the disc";
     int gold = 0;
     for (int y = 10; y < 70; ++y)
         for (int x = 90; x < 150; ++x) {
@@ -343,11 +343,11 @@ TEST_F(GlScene, SeeThroughMeshesBlendOverWhatLiesBehindAndEditedMeshesAreUploade
     glass.Tf().SetPosition({0, 0, -1});
     glass.AddComponent<MeshRenderer>(quad, Material::Create(Material::kUnlit, {0, 0, 1, 0.5f}));
     Render();
-    EXPECT_TRUE(Near(Pixel(kCx, kCy), {0.5f, 0, 0.5f}));
+    EXPECT_TRUE(Near(Pixel(kCx, kCy), {0.5f, 0, 0.5f}, kPixelTolerance));
 
     quad->SetColors(std::vector<Color>(4, Color{0, 1, 0, 1}));  // multiplies the material colour
     Render();
-    EXPECT_TRUE(Near(Pixel(kCx, kCy), {0.5f, 0, 0}));
+    EXPECT_TRUE(Near(Pixel(kCx, kCy), {0.5f, 0, 0}, kPixelTolerance));
 }
 
 TEST_F(GlScene, DecalsTrailsAndWorldTextsDrawWhereTheyAre) {
@@ -384,10 +384,10 @@ TEST_F(GlScene, DecalsTrailsAndWorldTextsDrawWhereTheyAre) {
         const Vec3 s = camera.WorldToScreen(w);
         return Pixel(static_cast<int>(s.x), static_cast<int>(s.y));
     };
-    EXPECT_TRUE(Near(at({-2, 0, 0}), {1, 0, 0}));
-    EXPECT_TRUE(Near(at({-2, 0, 1}), {0.2f, 0.2f, 0.2f}));  // outside the projected square
-    EXPECT_TRUE(Near(at({2, 0, -2.5f}), {0, 1, 0}));
-    EXPECT_TRUE(Near(at({2.6f, 0, -2.5f}), {0.2f, 0.2f, 0.2f}));
+    EXPECT_TRUE(Near(at({-2, 0, 0}), {1, 0, 0}, kPixelTolerance));
+    EXPECT_TRUE(Near(at({-2, 0, 1}), {0.2f, 0.2f, 0.2f}, kPixelTolerance));  // outside the projected square
+    EXPECT_TRUE(Near(at({2, 0, -2.5f}), {0, 1, 0}, kPixelTolerance));
+    EXPECT_TRUE(Near(at({2.6f, 0, -2.5f}), {0.2f, 0.2f, 0.2f}, kPixelTolerance));
     int blue = 0;
     const Vec3 c = camera.WorldToScreen({0, 0, 2.5f});
     for (int x = static_cast<int>(c.x) - 30; x < static_cast<int>(c.x) + 30; ++x)
@@ -401,8 +401,8 @@ TEST_F(GlScene, WithoutACameraOnlyTheBackgroundAndTheUiAreDrawn) {
     CornerRect(AddCanvas(), {0, 0}, {20, 20}).Object().AddComponent<Image>();
     RenderSettings::Of(engine).clearColor = {0, 0, 1, 1};
     Render();
-    EXPECT_TRUE(Near(Pixel(kCx, kCy), {0, 0, 1}));
-    EXPECT_TRUE(Near(Pixel(10, 10), {1, 1, 1}));
+    EXPECT_TRUE(Near(Pixel(kCx, kCy), {0, 0, 1}, kPixelTolerance));
+    EXPECT_TRUE(Near(Pixel(10, 10), {1, 1, 1}, kPixelTolerance));
     EXPECT_EQ(renderer->LastStats().meshInstances, 0);
 }
 

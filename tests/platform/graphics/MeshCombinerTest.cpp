@@ -2,15 +2,13 @@
 
 #include "platform/graphics/MeshCombiner.h"
 #include "platform/graphics/MeshShapes.h"
+#include "support/VecMatchers.h"
 
 namespace Platform::Testing {
 namespace {
 
-void ExpectNear(Vec3 a, Vec3 b) {
-    EXPECT_NEAR(a.x, b.x, 1e-5f);
-    EXPECT_NEAR(a.y, b.y, 1e-5f);
-    EXPECT_NEAR(a.z, b.z, 1e-5f);
-}
+using Platform::Testing::Near;
+constexpr float kTolerance = 1e-5f;
 
 // The face normal of triangle `t` from its winding: clockwise seen from the front, so
 // (b − a) × (c − a) points out in our left-handed space.
@@ -33,7 +31,7 @@ TEST(MeshCombiner, PartsArePlacedPaintedAndIndexedAfterTheOnesBefore) {
     ASSERT_EQ(mesh->TriangleCount(), 2 * cube->TriangleCount());
     const int n = cube->VertexCount();
     // The base is 2 × 1 × 2 standing on y = 0; the top cube is turned and sits at y = 2.
-    ExpectNear(mesh->GetBounds().min, {-1, 0, -1});
+    EXPECT_TRUE(Near(mesh->GetBounds().min, {-1, 0, -1}, kTolerance));
     EXPECT_NEAR(mesh->GetBounds().max.y, 2.25f, 1e-5f);
     for (int v = 0; v < n; ++v) {
         EXPECT_EQ(mesh->Colors()[v], (Color{1, 0, 0, 1}));

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/log/Log.h"
+#include "support/TempFolder.h"
 
 using Platform::InputEvent;
 using Platform::Key;
@@ -40,10 +41,10 @@ TEST(Replay, LinesAreTheDocumentedJson) {
 }
 
 TEST(Replay, SavedFileLoadsBackTheSameEvents) {
-    const auto path = std::filesystem::path(::testing::TempDir()) / "replay_round_trip.jsonl";
+    const Platform::Testing::TempFolder dir;
+    const auto path = dir / "replay_round_trip.jsonl";
     ASSERT_TRUE(ReplayFile::Save(path, Sample));
     const auto loaded = ReplayFile::Load(path);
-    std::filesystem::remove(path);
     ASSERT_TRUE(loaded.ok) << loaded.error;
     EXPECT_EQ(loaded.input.Events(), Sample);
 }

@@ -10,7 +10,7 @@
 #include "platform/net/Network.h"
 #include "platform/net/NetTestSupport.h"
 #include "platform/net/SelfSignedCertificate.h"
-#include "platform/storage/StorageTestSupport.h"
+#include "support/TempFolder.h"
 
 namespace Platform::Testing {
 namespace {

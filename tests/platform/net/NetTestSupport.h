@@ -1,12 +1,9 @@
 #pragma once
 // Real HTTP peers on loopback for the network tests: a cpp-httplib server on a free port, a port
-// that refuses connections, and a loop that polls a client until something has happened.
-#include <arpa/inet.h>
+// that refuses connections (support/RefusingPort.h), and a loop that polls a client until
+// something has happened.
 #include <gtest/gtest.h>
 #include <httplib.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <functional>
@@ -15,6 +12,7 @@
 #include <thread>
 
 #include "platform/net/HttpClient.h"
+#include "support/RefusingPort.h"
 
 namespace Platform::Testing {
 
@@ -30,10 +28,17 @@ public:
         // One request per connection: a client that outlives the server must not hold up its stop.
         _server->set_keep_alive_max_count(1);
         _port = _server->bind_to_any_port("127.0.0.1");
-        if (_port <= 0) ADD_FAILURE() << "cannot bind a loopback port";
+        if (_port <= 0) {
+            ADD_FAILURE() << "cannot bind a loopback port for the test server";
+            return;
+        }
         _thread = std::thread([this] { _server->listen_after_bind(); });
         // stop() does nothing until the loop runs, so it must be running before anyone may stop it.
-        while (!_server->is_running()) std::this_thread::yield();
+        // The bound only keeps a broken server from hanging the test.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!_server->is_running() && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        if (!_server->is_running()) ADD_FAILURE() << "the test server on port " << _port << " did not start listening in 10 s";
     }
     ~LoopbackServer() {
         _server->stop();
@@ -52,33 +57,6 @@ private:
     std::string _scheme;
     int _port = 0;
     std::thread _thread;
-};
-
-// A loopback port that is bound but never listens, so connecting to it is refused.
-class RefusingPort {
-public:
-    RefusingPort() {
-        _fd = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in addr{};
-        addr.sin_family = AF_INET;
-        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        addr.sin_port = 0;
-        socklen_t len = sizeof addr;
-        if (_fd < 0 || ::bind(_fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 ||
-            ::getsockname(_fd, reinterpret_cast<sockaddr*>(&addr), &len) != 0)
-            ADD_FAILURE() << "cannot reserve a loopback port";
-        _port = ntohs(addr.sin_port);
-    }
-    ~RefusingPort() {
-        if (_fd >= 0) ::close(_fd);
-    }
-    RefusingPort(const RefusingPort&) = delete;
-    RefusingPort& operator=(const RefusingPort&) = delete;
-    std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(_port) + path; }
-
-private:
-    int _fd = -1;
-    int _port = 0;
 };
 
 // Polls until `done` holds. The bound only keeps a broken test from hanging; no test measures time.

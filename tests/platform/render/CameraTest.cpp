@@ -5,15 +5,11 @@
 #include "platform/render/Camera.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/support/EngineFixture.h"
+#include "support/VecMatchers.h"
 
 namespace Platform::Testing {
 namespace {
 
-void ExpectNear(Vec3 a, Vec3 b, float eps, const std::string& what) {
-    EXPECT_NEAR(a.x, b.x, eps) << what;
-    EXPECT_NEAR(a.y, b.y, eps) << what;
-    EXPECT_NEAR(a.z, b.z, eps) << what;
-}
 
 class CameraTest : public EngineFixture {
 protected:
@@ -37,14 +33,14 @@ TEST_F(CameraTest, WorldViewportScreenRoundTrips) {
         for (Vec3 p : points) {
             const std::string what = std::string(ortho ? "ortho " : "persp ") + std::to_string(p.x);
             Vec3 v = cam.WorldToViewport(p);
-            ExpectNear(cam.ViewportToWorld(v), p, 1e-3f, what);
+            EXPECT_TRUE(Near(cam.ViewportToWorld(v), p, 1e-3f)) << what;
             Vec3 s = cam.WorldToScreen(p);
-            ExpectNear(cam.ScreenToViewport(s), v, 1e-5f, what);
-            ExpectNear(cam.ScreenToWorld(s), p, 1e-3f, what);
+            EXPECT_TRUE(Near(cam.ScreenToViewport(s), v, 1e-5f)) << what;
+            EXPECT_TRUE(Near(cam.ScreenToWorld(s), p, 1e-3f)) << what;
             // The ray through the point's viewport position passes through the point.
             Ray r = cam.ViewportRay({v.x, v.y});
             Vec3 along = r.GetPoint(Vec3::Dot(p - r.origin, r.direction));
-            ExpectNear(along, p, 1e-3f, what + " ray");
+            EXPECT_TRUE(Near(along, p, 1e-3f)) << what + " ray";
             EXPECT_NEAR(r.direction.Length(), 1, 1e-5f);
         }
         Destroy(cam.Object());
@@ -55,15 +51,15 @@ TEST_F(CameraTest, WorldViewportScreenRoundTrips) {
 TEST_F(CameraTest, CentreOfTheViewLiesOnTheForwardAxis) {
     Camera& cam = MakeCamera(false, {0, 5, 0}, {90, 0, 0});  // looking straight down
     Vec3 v = cam.WorldToViewport({0, 0, 0});
-    ExpectNear(v, {0.5f, 0.5f, 5}, 1e-5f, "below");
+    EXPECT_TRUE(Near(v, {0.5f, 0.5f, 5}, 1e-5f)) << "below";
     Ray r = cam.ViewportRay({0.5f, 0.5f});
-    ExpectNear(r.direction, {0, -1, 0}, 1e-5f, "forward");
-    ExpectNear(r.origin, {0, 5 - cam.NearClip(), 0}, 1e-4f, "near plane");
+    EXPECT_TRUE(Near(r.direction, {0, -1, 0}, 1e-5f)) << "forward";
+    EXPECT_TRUE(Near(r.origin, {0, 5 - cam.NearClip(), 0}, 1e-4f)) << "near plane";
     // A perspective camera of 60 degrees sees half the height at depth d up to d tan 30.
     Vec3 top = cam.WorldToViewport({0, 0, 5 * std::tan(30 * Mathf::Deg2Rad)});
     EXPECT_NEAR(top.y, 1.0f, 1e-4f);
     Vec3 screen = cam.WorldToScreen({0, 0, 0});
-    ExpectNear(screen, {540, 960, 5}, 1e-2f, "screen centre");
+    EXPECT_TRUE(Near(screen, {540, 960, 5}, 1e-2f)) << "screen centre";
 }
 
 TEST_F(CameraTest, OrthographicSizeIsHalfTheVisibleHeightAndRaysAreParallel) {
@@ -71,8 +67,8 @@ TEST_F(CameraTest, OrthographicSizeIsHalfTheVisibleHeightAndRaysAreParallel) {
     cam.SetOrthographicSize(5);
     EXPECT_NEAR(cam.WorldToViewport({0, 5, 0}).y, 1.0f, 1e-5f);
     EXPECT_NEAR(cam.WorldToViewport({5 * cam.Aspect(), 0, 0}).x, 1.0f, 1e-5f);
-    ExpectNear(cam.ViewportRay({0, 0}).direction, {0, 0, 1}, 1e-6f, "corner ray");
-    ExpectNear(cam.ViewportRay({1, 1}).direction, {0, 0, 1}, 1e-6f, "corner ray");
+    EXPECT_TRUE(Near(cam.ViewportRay({0, 0}).direction, {0, 0, 1}, 1e-6f)) << "corner ray";
+    EXPECT_TRUE(Near(cam.ViewportRay({1, 1}).direction, {0, 0, 1}, 1e-6f)) << "corner ray";
 }
 
 TEST_F(CameraTest, PixelRectAndAspectFollowTheScreenUnlessSet) {
@@ -80,8 +76,8 @@ TEST_F(CameraTest, PixelRectAndAspectFollowTheScreenUnlessSet) {
     EXPECT_NEAR(cam.Aspect(), 1080.0f / 1920.0f, 1e-6f);
     cam.SetPixelRect({100, 200, 400, 400});
     EXPECT_FLOAT_EQ(cam.Aspect(), 1);
-    ExpectNear(cam.ViewportToScreen({0.5f, 0.5f, 1}), {300, 400, 1}, 1e-4f, "rect centre");
-    ExpectNear(cam.ScreenToViewport({100, 600, 0}), {0, 1, 0}, 1e-6f, "rect corner");
+    EXPECT_TRUE(Near(cam.ViewportToScreen({0.5f, 0.5f, 1}), {300, 400, 1}, 1e-4f)) << "rect centre";
+    EXPECT_TRUE(Near(cam.ScreenToViewport({100, 600, 0}), {0, 1, 0}, 1e-6f)) << "rect corner";
     cam.ResetPixelRect();
     Application::Current().setScreenSize(800, 400);
     EXPECT_FLOAT_EQ(cam.Aspect(), 2);

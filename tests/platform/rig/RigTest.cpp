@@ -2,15 +2,13 @@
 #include "platform/rig/RigController.h"
 #include "platform/rig/TargetGroup.h"
 #include "platform/support/EngineFixture.h"
+#include "support/VecMatchers.h"
 
 namespace Platform::Testing {
 namespace {
 
-void ExpectNear(Vec3 a, Vec3 b, float eps = 1e-3f) {
-    EXPECT_NEAR(a.x, b.x, eps);
-    EXPECT_NEAR(a.y, b.y, eps);
-    EXPECT_NEAR(a.z, b.z, eps);
-}
+using Platform::Testing::Near;
+constexpr float kTolerance = 1e-3f;
 
 class Rig : public EngineFixture {
 protected:
@@ -45,7 +43,7 @@ TEST_F(Rig, GroupCentreIsWeightedAndTheLiveCameraIsTheLastActivated) {
     EXPECT_FLOAT_EQ(group.BoundingRadius(), 4);
     engine.Step();
     EXPECT_EQ(rig.Live(), follow.Get<VirtualCamera>());
-    ExpectNear(cam.Tf().Position(), {3, 10, -10});
+    EXPECT_TRUE(Near(cam.Tf().Position(), {3, 10, -10}, kTolerance));
     dezoom.SetActive(true);
     engine.Step();
     EXPECT_EQ(rig.Live(), dezoom.Get<VirtualCamera>());
@@ -64,7 +62,7 @@ TEST_F(Rig, BlendReachesTheNewViewAfterTheBlendTimeWithItsLens) {
     EXPECT_LT(fov, 60);
     engine.RunFrames(40);
     EXPECT_FALSE(rig.IsBlending());
-    ExpectNear(cam.Tf().Position(), {3, 65, 0});
+    EXPECT_TRUE(Near(cam.Tf().Position(), {3, 65, 0}, kTolerance));
     EXPECT_FLOAT_EQ(fov, 30);
 }
 
@@ -72,7 +70,7 @@ TEST(FollowOffsetTest, DampingApproachesWithoutOvershootAndZeroSnaps) {
     Engine engine;
     auto& f = SceneObject::Create("v").AddComponent<FollowOffset>();
     f.followOffset = {0, 0, 0};
-    ExpectNear(f.Place({0, 0, 0}, {10, 0, 0}, 0.1f), {10, 0, 0});
+    EXPECT_TRUE(Near(f.Place({0, 0, 0}, {10, 0, 0}, 0.1f), {10, 0, 0}, kTolerance));
     f.damping = {1, 1, 1};
     Vec3 p{0, 0, 0};
     for (int i = 0; i < 60; ++i) p = f.Place(p, {10, 0, 0}, 1.0f / 60);

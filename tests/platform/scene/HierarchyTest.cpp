@@ -1,15 +1,13 @@
 #include "platform/support/EngineFixture.h"
+#include "support/VecMatchers.h"
 
 namespace Platform::Testing {
 namespace {
 
 using Hierarchy = EngineFixture;
 
-void ExpectNear(Vec3 a, Vec3 b) {
-    EXPECT_NEAR(a.x, b.x, 1e-4f);
-    EXPECT_NEAR(a.y, b.y, 1e-4f);
-    EXPECT_NEAR(a.z, b.z, 1e-4f);
-}
+using Platform::Testing::Near;
+constexpr float kTolerance = 1e-4f;
 
 TEST_F(Hierarchy, WorldValuesComposeParentTranslationRotationAndScale) {
     SceneObject& p = SceneObject::Create("P");
@@ -18,13 +16,13 @@ TEST_F(Hierarchy, WorldValuesComposeParentTranslationRotationAndScale) {
     p.Tf().SetLocalScale({2, 2, 2});
     SceneObject& c = SceneObject::Create("C", &p.Tf());
     c.Tf().SetLocalPosition({0, 0, 1});
-    ExpectNear(c.Tf().Position(), {12, 0, 0});
-    ExpectNear(c.Tf().Forward(), {1, 0, 0});
-    ExpectNear(p.Tf().InverseTransformPoint(c.Tf().Position()), {0, 0, 1});
+    EXPECT_TRUE(Near(c.Tf().Position(), {12, 0, 0}, kTolerance));
+    EXPECT_TRUE(Near(c.Tf().Forward(), {1, 0, 0}, kTolerance));
+    EXPECT_TRUE(Near(p.Tf().InverseTransformPoint(c.Tf().Position()), {0, 0, 1}, kTolerance));
     p.Tf().SetLocalPosition({0, 5, 0});  // moving the parent moves the cached child
-    ExpectNear(c.Tf().Position(), {2, 5, 0});
+    EXPECT_TRUE(Near(c.Tf().Position(), {2, 5, 0}, kTolerance));
     c.Tf().SetPosition({0, 0, 0});
-    ExpectNear(c.Tf().LocalPosition(), {0, -2.5f, 0});
+    EXPECT_TRUE(Near(c.Tf().LocalPosition(), {0, -2.5f, 0}, kTolerance));
 }
 
 TEST_F(Hierarchy, ReparentKeepsWorldPoseUnlessAskedNotTo) {
@@ -33,10 +31,10 @@ TEST_F(Hierarchy, ReparentKeepsWorldPoseUnlessAskedNotTo) {
     SceneObject& b = SceneObject::Create("B");
     b.Tf().SetLocalPosition({0, 3, 0});
     b.Tf().SetParent(&a.Tf());
-    ExpectNear(b.Tf().Position(), {0, 3, 0});
-    ExpectNear(b.Tf().LocalPosition(), {-1, 3, 0});
+    EXPECT_TRUE(Near(b.Tf().Position(), {0, 3, 0}, kTolerance));
+    EXPECT_TRUE(Near(b.Tf().LocalPosition(), {-1, 3, 0}, kTolerance));
     b.Tf().SetParent(nullptr, false);
-    ExpectNear(b.Tf().Position(), {-1, 3, 0});
+    EXPECT_TRUE(Near(b.Tf().Position(), {-1, 3, 0}, kTolerance));
     EXPECT_FALSE(a.Tf().SetParent(&a.Tf()));
 }
 

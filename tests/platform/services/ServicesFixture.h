@@ -3,26 +3,19 @@
 #include <gtest/gtest.h>
 
 #include "platform/services/OutsideServices.h"
-#include "platform/storage/DataDirectory.h"
 #include "platform/storage/Files.h"
-#include "platform/storage/StorageTestSupport.h"
+#include "support/ScopedDataDirectory.h"
 #include "platform/support/EngineFixture.h"
 
 namespace Platform::Testing {
 
 class ServicesFixture : public EngineFixture {
 protected:
-    ServicesFixture() : _previousDataDir(DataDirectory::Current()) { DataDirectory::SetCurrent(dir.Path()); }
-    ~ServicesFixture() override { DataDirectory::SetCurrent(_previousDataDir); }
-
     std::string FileText() const { return Files::ReadText(dir / "services.jsonl").value_or(""); }
 
-    TempFolder dir;
+    ScopedDataDirectory dir;
     OutsideServices& services = OutsideServices::Of(engine);
     ServiceRecorder& recorder = services.Recorder();
-
-private:
-    std::filesystem::path _previousDataDir;
 };
 
 }  // namespace Platform::Testing

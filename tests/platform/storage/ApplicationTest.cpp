@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/storage/StorageTestSupport.h"
+#include "support/ScopedEnv.h"
 
 namespace Platform {
 namespace {

@@ -2,7 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/storage/StorageTestSupport.h"
+#include "support/TempFolder.h"
+#include "support/ScopedEnv.h"
 
 namespace Platform {
 namespace {

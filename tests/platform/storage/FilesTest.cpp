@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/log/Log.h"
-#include "platform/storage/StorageTestSupport.h"
+#include "support/TempFolder.h"
 
 namespace Platform {
 namespace {

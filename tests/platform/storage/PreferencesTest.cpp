@@ -9,7 +9,7 @@
 
 #include "platform/log/Log.h"
 #include "platform/storage/Files.h"
-#include "platform/storage/StorageTestSupport.h"
+#include "support/TempFolder.h"
 
 namespace Platform {
 namespace {

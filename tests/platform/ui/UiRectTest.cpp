@@ -5,6 +5,7 @@
 #include "platform/scene/Objects.h"
 #include "platform/scene/Template.h"
 #include "platform/ui/UiFixture.h"
+#include "support/VecMatchers.h"
 
 namespace Platform::Testing {
 namespace {
@@ -18,10 +19,8 @@ void ExpectArea(const UiArea& got, const UiArea& want, float tol = 1e-3f) {
     EXPECT_NEAR(got.height, want.height, tol);
 }
 
-void ExpectVec(Vec2 got, Vec2 want, float tol = 1e-3f) {
-    EXPECT_NEAR(got.x, want.x, tol);
-    EXPECT_NEAR(got.y, want.y, tol);
-}
+using Platform::Testing::Near;
+constexpr float kTolerance = 1e-3f;
 
 struct PlacementCase {
     const char* name;
@@ -43,7 +42,7 @@ TEST_P(UiRectPlacement, PlacesTheRectangleInItsParent) {
     r.SetAnchoredPosition(c.anchoredPosition);
     ExpectArea(r.Rect(), c.local);
     ExpectArea(r.ScreenArea(), c.screen);
-    ExpectVec(r.AnchoredPosition(), c.anchoredPosition);
+    EXPECT_TRUE(Near(r.AnchoredPosition(), c.anchoredPosition, kTolerance));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -71,9 +70,9 @@ TEST_F(UiRectLayout, OffsetsSetTheEdgesAgainstTheAnchors) {
     r.SetOffsetMin({10, 20});
     r.SetOffsetMax({-30, -40});
     ExpectArea(r.ScreenArea(), {10, 20, 960, 440});
-    ExpectVec(r.OffsetMin(), {10, 20});
-    ExpectVec(r.OffsetMax(), {-30, -40});
-    ExpectVec(r.SizeDelta(), {-40, -60});
+    EXPECT_TRUE(Near(r.OffsetMin(), {10, 20}, kTolerance));
+    EXPECT_TRUE(Near(r.OffsetMax(), {-30, -40}, kTolerance));
+    EXPECT_TRUE(Near(r.SizeDelta(), {-40, -60}, kTolerance));
     // Moving one edge leaves the other in place.
     r.SetOffsetMax({0, 0});
     ExpectArea(r.ScreenArea(), {10, 20, 990, 480});
@@ -93,7 +92,7 @@ TEST_F(UiRectLayout, ChildrenFollowWhenTheParentIsResized) {
 
     panel.SetSizeDelta({600, 300});
     // The badge keeps its anchored position, so its transform moved with the top-right corner.
-    ExpectVec(badge.AnchoredPosition(), {-10, -10});
+    EXPECT_TRUE(Near(badge.AnchoredPosition(), {-10, -10}, kTolerance));
     Vec3 badgeWorld = badge.Tf().Position();
     EXPECT_NEAR(badgeWorld.x, 100 + 600 - 10, 1e-3f);
     EXPECT_NEAR(badgeWorld.y, 100 + 300 - 10, 1e-3f);
@@ -123,15 +122,15 @@ TEST_F(UiRectLayout, ScreenAndLocalPointsRoundTripUnderScaleAndRotation) {
     UiRect& r = SceneObject::Create("r", &canvas.Tf()).AddComponent<UiRect>();  // centred
     r.SetSizeDelta({200, 100});
     // Unrotated: ten local units to the right are five pixels at half scale.
-    ExpectVec(r.LocalToScreen({10, 0}), {275, 480});
-    ExpectVec(r.ScreenToLocal({275, 480}), {10, 0});
+    EXPECT_TRUE(Near(r.LocalToScreen({10, 0}), {275, 480}, kTolerance));
+    EXPECT_TRUE(Near(r.ScreenToLocal({275, 480}), {10, 0}, kTolerance));
 
     r.Tf().SetLocalEulerAngles({0, 0, 30});
     r.Tf().SetLocalScale({2, 1, 1});
     for (Vec2 p : {Vec2{0, 0}, Vec2{270, 480}, Vec2{300, 500}, Vec2{17.5f, 903.25f}}) {
-        ExpectVec(r.LocalToScreen(r.ScreenToLocal(p)), p, 1e-2f);
+        EXPECT_TRUE(Near(r.LocalToScreen(r.ScreenToLocal(p)), p, 1e-2f));
     }
-    for (Vec2 l : {Vec2{0, 0}, Vec2{-100, 50}, Vec2{33, -7}}) ExpectVec(r.ScreenToLocal(r.LocalToScreen(l)), l, 1e-2f);
+    for (Vec2 l : {Vec2{0, 0}, Vec2{-100, 50}, Vec2{33, -7}}) EXPECT_TRUE(Near(r.ScreenToLocal(r.LocalToScreen(l)), l, 1e-2f));
 }
 
 TEST_F(UiRectLayout, WorldCornersRunFromBottomLeftClockwiseAndTurnWithTheElement) {
@@ -144,7 +143,7 @@ TEST_F(UiRectLayout, WorldCornersRunFromBottomLeftClockwiseAndTurnWithTheElement
         EXPECT_NEAR(c[i].y, want[i].y, 1e-3f) << i;
     }
     auto s = r.ScreenCorners();
-    ExpectVec(s[2], {300, 150});
+    EXPECT_TRUE(Near(s[2], {300, 150}, kTolerance));
 
     // A quarter turn about the pivot (its bottom-left corner): the top-left corner swings left.
     r.Tf().SetLocalEulerAngles({0, 0, 90});
@@ -164,7 +163,7 @@ TEST_F(UiRectLayout, MovingTheTransformMovesTheAnchoredPosition) {
     UiRect& panel = CornerRect(canvas.Tf(), "panel", {0, 0}, {400, 400});
     UiRect& r = CornerRect(panel.Tf(), "r", {10, 10}, {20, 20});
     r.Tf().SetPosition({60, 70, 0});
-    ExpectVec(r.AnchoredPosition(), {60, 70});
+    EXPECT_TRUE(Near(r.AnchoredPosition(), {60, 70}, kTolerance));
     // The direct move is kept when the parent moves its anchors' reference.
     panel.SetAnchoredPosition({100, 0});
     ExpectArea(r.ScreenArea(), {160, 70, 20, 20});
@@ -188,7 +187,7 @@ TEST_F(UiRectLayout, AddingARectangleToAPlacedObjectKeepsItInPlace) {
     r.SetSizeDelta({10, 10});
     ExpectArea(r.ScreenArea(), {118, 40, 10, 10});
     // Centred anchors in a 1000 × 500 canvas: the reference point is the screen centre.
-    ExpectVec(r.AnchoredPosition(), {123 - 500, 45 - 250});
+    EXPECT_TRUE(Near(r.AnchoredPosition(), {123 - 500, 45 - 250}, kTolerance));
 }
 
 TEST_F(UiRectLayout, ReparentingKeepsTheScreenPlaceOrTheAnchoredPosition) {
@@ -202,11 +201,11 @@ TEST_F(UiRectLayout, ReparentingKeepsTheScreenPlaceOrTheAnchoredPosition) {
 
     r.Tf().SetParent(&b.Tf(), true);
     ExpectArea(r.ScreenArea(), {-140, -130, 30, 30});
-    ExpectVec(r.AnchoredPosition(), {-640, -230});
+    EXPECT_TRUE(Near(r.AnchoredPosition(), {-640, -230}, kTolerance));
 
     // Without keeping the world place, the anchored position is what carries over.
     r.Tf().SetParent(&a.Tf(), false);
-    ExpectVec(r.AnchoredPosition(), {-640, -230});
+    EXPECT_TRUE(Near(r.AnchoredPosition(), {-640, -230}, kTolerance));
     ExpectArea(r.ScreenArea(), {-790, -380, 30, 30});
 }
 

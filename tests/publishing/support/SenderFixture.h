@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <filesystem>
 #include <functional>
@@ -19,9 +20,8 @@
 #include "platform/net/NetTestSupport.h"
 #include "platform/net/Network.h"
 #include "platform/services/OutsideServices.h"
-#include "platform/storage/DataDirectory.h"
 #include "platform/storage/Preferences.h"
-#include "platform/storage/StorageTestSupport.h"
+#include "support/ScopedDataDirectory.h"
 #include "platform/support/EngineFixture.h"
 #include "publishing/config/PelPublishingConfigFile.h"
 #include "publishing/config/PublishingConfig.h"
@@ -62,7 +62,8 @@ public:
                   std::unique_lock lock(_mutex);
                   ++_arrived;
                   _changed.notify_all();
-                  _changed.wait(lock, [this] { return !_holding; });
+                  // Answered at the latest after a while: a test that never releases must not hang.
+                  _changed.wait_for(lock, std::chrono::seconds(30), [this] { return !_holding; });
                   res.status = status;
                   if (res.status < 400) _received.push_back({req.body, req.headers});
                   ++_answered;
@@ -111,8 +112,7 @@ private:
 
 class SenderFixture : public Platform::Testing::EngineFixture {
 protected:
-    SenderFixture() : _previousDataDirectory(Platform::DataDirectory::Current()) {
-        Platform::DataDirectory::SetCurrent(dir.Path());
+    SenderFixture() {
         Platform::Preferences::SetCurrent(&prefs);
         Platform::Application::Current().setBundleIdentifier("com.example.mower");
         Platform::Application::Current().setVersion("2.3.4");
@@ -129,7 +129,6 @@ protected:
         PEL::Kit::EventKit::AdvertisingIdUtils::ClearCache();
         Platform::Application::Current().ResetToDefaults();
         Platform::Preferences::SetCurrent(nullptr);
-        Platform::DataDirectory::SetCurrent(_previousDataDirectory);
     }
 
     // A sender on a new object, as a new run would have one; not initialized.
@@ -170,13 +169,10 @@ protected:
     }
     Platform::AttributionServiceStandIn& Attribution() { return Platform::OutsideServices::Of(engine).AttributionStandIn(); }
 
-    Platform::Testing::TempFolder dir;
+    Platform::Testing::ScopedDataDirectory dir;
     Platform::Preferences prefs{dir / "preferences.json"};
     std::shared_ptr<PelPublishingConfig> config;
     EventServer server;
-
-private:
-    std::filesystem::path _previousDataDirectory;
 };
 
 }  // namespace ScriptsCore::Tools::Events::Testing

@@ -4,7 +4,7 @@
 
 #include "platform/storage/Files.h"
 #include "support/OptionNames.h"
-#include "support/RunCommand.h"
+#include "support/RunProgram.h"
 
 namespace {
 
@@ -36,7 +36,7 @@ TEST(ToolCommandLine, HelpListsEveryOption) {
             ASSERT_NE(paragraph, "") << "the README no longer mentions " << tool.readmeMention;
             for (const std::string& o : Testing::OptionNames(paragraph)) expected.push_back(o);
         }
-        const Testing::CommandRun help = Testing::RunCommand(std::string(tool.exe) + " --help");
+        const Platform::Testing::ProgramRun help = Platform::Testing::RunProgram(std::string(tool.exe) + " --help");
         EXPECT_EQ(help.exitCode, 0);
         for (const std::string& option : expected) EXPECT_TRUE(Testing::ListsOption(help.out, option)) << option;
     }
@@ -46,7 +46,7 @@ TEST(ToolCommandLine, ABadCommandLineIsOneLineAndExitCodeTwo) {
     for (const Tool& tool : kTools) {
         const auto& [args, line] = tool.badArgsAndLine;
         // Standard error into the pipe, standard output away.
-        const Testing::CommandRun run = Testing::RunCommand(std::string(tool.exe) + " " + args + " 2>&1 >/dev/null");
+        const Platform::Testing::ProgramRun run = Platform::Testing::RunProgram(std::string(tool.exe) + " " + args + " 2>&1 >/dev/null");
         EXPECT_EQ(run.exitCode, 2) << tool.exe;
         EXPECT_EQ(run.out, line) << tool.exe;
     }

@@ -8,7 +8,7 @@
 #include "platform/net/HttpClient.h"
 #include "platform/net/NetTestSupport.h"
 #include "platform/storage/Files.h"
-#include "platform/storage/StorageTestSupport.h"
+#include "support/TempFolder.h"
 #include "tools/event_sink/SinkTestSupport.h"
 
 namespace LawnCrew::EventSink {

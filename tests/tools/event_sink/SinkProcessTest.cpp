@@ -1,17 +1,20 @@
 // The event-sink program itself: its exit codes, and a clean stop on SIGTERM and SIGINT.
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <optional>
 #include <regex>
+#include <thread>
 
 #include "platform/net/HttpClient.h"
 #include "platform/net/NetTestSupport.h"
 #include "platform/storage/Files.h"
-#include "platform/storage/StorageTestSupport.h"
+#include "support/TempFolder.h"
 #include "tools/event_sink/SinkTestSupport.h"
 
 extern char** environ;
@@ -46,11 +49,18 @@ public:
         }
         ::close(_err);
     }
-    // The next line of standard error, or nothing at its end.
+    // The next line of standard error, or nothing at its end; a program silent for kPatience
+    // fails the test instead of hanging it.
     std::optional<std::string> Line() {
         std::string line;
         char c;
-        while (::read(_err, &c, 1) == 1) {
+        for (;;) {
+            pollfd ready{_err, POLLIN, 0};
+            if (::poll(&ready, 1, static_cast<int>(kPatience.count())) <= 0) {
+                ADD_FAILURE() << "event-sink wrote nothing on standard error for " << kPatience.count() << " ms";
+                break;
+            }
+            if (::read(_err, &c, 1) != 1) break;
             if (c == '\n') return line;
             line += c;
         }
@@ -62,15 +72,25 @@ public:
         return all;
     }
     void Signal(int sig) { ::kill(_pid, sig); }
-    // The exit status, or -1 when it did not exit normally.
+    // The exit status, or -1 when it did not exit normally; one still running after kPatience is
+    // killed and fails the test.
     int Wait() {
         int status = 0;
-        ::waitpid(_pid, &status, 0);
+        const auto deadline = std::chrono::steady_clock::now() + kPatience;
+        pid_t done = 0;
+        while ((done = ::waitpid(_pid, &status, WNOHANG)) == 0 && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        if (done == 0) {
+            ADD_FAILURE() << "event-sink did not exit within " << kPatience.count() << " ms";
+            ::kill(_pid, SIGKILL);
+            ::waitpid(_pid, &status, 0);
+        }
         _exited = true;
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return done > 0 && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
 
 private:
+    static constexpr std::chrono::milliseconds kPatience{10000};
     pid_t _pid = -1;
     int _err = -1;
     bool _exited = false;

@@ -1,20 +1,14 @@
-#pragma once
-// Runs a shell command (one of our programs) and collects its standard output and exit code.
+#include "support/RunProgram.h"
+
 #include <sys/wait.h>
 
 #include <cstdio>
 #include <memory>
-#include <string>
 
-namespace Testing {
+namespace Platform::Testing {
 
-struct CommandRun {
-    int exitCode = -1;  // -1 when the program could not start or did not exit normally
-    std::string out;
-};
-
-inline CommandRun RunCommand(const std::string& command) {
-    CommandRun r;
+ProgramRun RunProgram(const std::string& command) {
+    ProgramRun r;
     std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
     if (!pipe) return r;
     char buf[4096];
@@ -24,4 +18,4 @@ inline CommandRun RunCommand(const std::string& command) {
     return r;
 }
 
-}  // namespace Testing
+}  // namespace Platform::Testing
