@@ -18,12 +18,13 @@ void CoreTickMainScene(benchmark::State& state) {
     // The event file and service records stay in a folder of this run's own; batches go nowhere.
     const Platform::Testing::ScopedDataDirectory dataDir;
     const Platform::Testing::RefusingPort nowhere;
-    ScriptsCore::Tools::Events::GameEventSender::SetEndpointOverride(nowhere.Url("/ev"));
     Platform::Preferences prefs;  // in memory: saves after each level cost no disk time
     Platform::Preferences::SetCurrent(&prefs);
     {
         Platform::Engine engine;
-        Content::RegisterScenes(engine);
+        Content::LaunchSettings launch;
+        launch.eventEndpoint = nowhere.Url("/ev");
+        Content::RegisterScenes(engine, launch);
         engine.LoadScene(0);
         for (int i = 0; i < 200 && !(Core::CoreGameManager::Instance() && Core::CoreGameManager::Instance()->HasGameLoaded()); ++i)
             engine.Step();
@@ -38,7 +39,6 @@ void CoreTickMainScene(benchmark::State& state) {
         state.counters["level"] = Core::CoreGameManager::Instance()->RealLevel();
     }
     Platform::Preferences::SetCurrent(nullptr);
-    ScriptsCore::Tools::Events::GameEventSender::SetEndpointOverride("");
     Platform::Log::SetTerminalEnabled(true);
 }
 BENCHMARK(CoreTickMainScene)->Unit(benchmark::kMicrosecond);

@@ -40,7 +40,6 @@ GameStage::GameStage(int cells, int movers, int capacity) : GameStage(Lawn(cells
 GameStage::GameStage(const CustomGame::LevelDescription& level, int movers, int capacity)
     : _physics(Platform::Physics::Install(_engine)) {
     Platform::Log::SetTerminalEnabled(false);
-    ScriptsCore::Tools::Events::GameEventSender::SetEndpointOverride(_nowhere.Url("/ev"));
     Platform::Preferences::SetCurrent(&_prefs);
     Platform::Input::State().Reset();
     _engine.SetInputSource(&_input);
@@ -56,7 +55,9 @@ GameStage::GameStage(const CustomGame::LevelDescription& level, int movers, int 
     content.playerData = Content::LawnGameContent::DefaultPlayerData();
     content.playerData->WorkerUpgradables[0].workerCount = movers;
     content.initialPods = capacity;
-    _engine.RegisterScene(1, "Main", [content](Platform::Scene& scene) { Content::BuildMainScene(scene, {}, content); });
+    Content::LaunchSettings launch;
+    launch.eventEndpoint = _nowhere.Url("/ev");
+    _engine.RegisterScene(1, "Main", [content, launch](Platform::Scene& scene) { Content::BuildMainScene(scene, launch, content); });
     _engine.LoadScene(1);
     for (int i = 0; i < 300 && !_ready; ++i) {
         _engine.Step();
@@ -68,7 +69,6 @@ GameStage::GameStage(const CustomGame::LevelDescription& level, int movers, int 
 }
 
 GameStage::~GameStage() {
-    ScriptsCore::Tools::Events::GameEventSender::SetEndpointOverride("");
     Platform::Preferences::SetCurrent(nullptr);
     Platform::Input::State().Reset();
     Platform::Log::SetTerminalEnabled(true);

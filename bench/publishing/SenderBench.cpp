@@ -27,7 +27,6 @@ void BM_SendEvent(benchmark::State& state) {
     // The event file stays in a folder of this run's own, and no batch reaches a real sink.
     const Platform::Testing::ScopedDataDirectory dataDir;
     const Platform::Testing::RefusingPort nowhere;
-    GameEventSender::SetEndpointOverride(nowhere.Url("/ev"));
     Platform::Preferences prefs;
     Platform::Preferences::SetCurrent(&prefs);
     Platform::Log::SetTerminalEnabled(false);
@@ -39,6 +38,7 @@ void BM_SendEvent(benchmark::State& state) {
         auto& sender = object.AddComponent<GameEventSender>();
         sender.publishingConfig = &holder;
         sender.logLevel = state.range(0) ? EnumLogLevel::low : EnumLogLevel::disabled;
+        sender.SetEndpointOverride(nowhere.Url("/ev"));
         sender.Init(false);
         int sinceFlush = 0;
         for (auto _ : state) {
@@ -56,7 +56,6 @@ void BM_SendEvent(benchmark::State& state) {
     }
     Platform::Log::SetTerminalEnabled(true);
     Platform::Preferences::SetCurrent(nullptr);
-    GameEventSender::SetEndpointOverride("");
 }
 BENCHMARK(BM_SendEvent)->Arg(1)->Arg(0)->ArgNames({"log_line"})->Unit(benchmark::kNanosecond);
 

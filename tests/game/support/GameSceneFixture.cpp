@@ -20,7 +20,6 @@
 namespace CustomGame::Testing {
 
 GameSceneFixture::GameSceneFixture() : physics(Platform::Physics::Install(engine)) {
-    ScriptsCore::Tools::Events::GameEventSender::SetEndpointOverride(nowhere.Url("/ev"));
     Platform::Preferences::SetCurrent(&prefs);
     // The frame's input state outlives engines: a pointer held by an earlier test is let go.
     Platform::Input::State().Reset();
@@ -32,7 +31,6 @@ GameSceneFixture::GameSceneFixture() : physics(Platform::Physics::Install(engine
 }
 
 GameSceneFixture::~GameSceneFixture() {
-    ScriptsCore::Tools::Events::GameEventSender::SetEndpointOverride("");
     Platform::Preferences::SetCurrent(nullptr);
     Platform::Input::State().Reset();
 }
@@ -63,7 +61,10 @@ void GameSceneFixture::WaitForGrass(int maxFrames) {
 }
 
 void GameSceneFixture::Boot(const Content::LawnGameContent& content, int maxFrames) {
-    engine.RegisterScene(1, "Main", [content](Platform::Scene& scene) { Content::BuildMainScene(scene, {}, content); });
+    // Batches go to a port that refuses them, never to a real sink.
+    Content::LaunchSettings launch;
+    launch.eventEndpoint = nowhere.Url("/ev");
+    engine.RegisterScene(1, "Main", [content, launch](Platform::Scene& scene) { Content::BuildMainScene(scene, launch, content); });
     engine.LoadScene(1);
     WaitForGrass(maxFrames);
 }
