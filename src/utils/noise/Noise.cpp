@@ -68,7 +68,8 @@ float Noise::getRawNoise(Vec3 point, int channelID) const {
         case Algorithm::Turbulence3d: scale *= 1.5; break;
         case Algorithm::Wood3d: scale *= 1.4; break;
     }
-    const double bx = qx / scale, by = qy / scale, bz = qz / scale;
+    const double inverse = 1 / scale;
+    const double bx = qx * inverse, by = qy * inverse, bz = qz * inverse;
     double f = 1;
     float a = 1, sum = 0, total = 0;
     // A channel always samples at least once: no layer at all would divide 0 by 0.

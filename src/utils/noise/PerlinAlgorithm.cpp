@@ -28,6 +28,12 @@ const std::array<uint8_t, PerlinAlgorithm::GradientSizeTable> PerlinAlgorithm::P
 
 namespace {
 
+// The floor, without a library call: exact for every value an int holds.
+int FloorToInt(double x) {
+    const int i = static_cast<int>(x);
+    return x < i ? i - 1 : i;
+}
+
 double SmoothStep(double t) { return t * t * (3 - 2 * t); }
 double Blend(double lo, double hi, double w) { return lo + w * (hi - lo); }
 
@@ -47,27 +53,28 @@ PerlinAlgorithm::PerlinAlgorithm(Platform::SeededRandom& random) {
     }
 }
 
-double PerlinAlgorithm::Lattice(int i, int j, int k, double dx, double dy, double dz) const {
-    const int g = Permutation[(i + Permutation[(j + Permutation[k & 255]) & 255]) & 255];
-    const double* v = &_gradients[g * 3];
+double PerlinAlgorithm::Dot(int hash, double dx, double dy, double dz) const {
+    const double* v = &_gradients[Permutation[hash & 255] * 3];
     return v[0] * dx + v[1] * dy + v[2] * dz;
 }
 
 float PerlinAlgorithm::noise3D(double x, double y, double z) const {
-    const double fx = std::floor(x);
-    const double fy = std::floor(y);
-    const double fz = std::floor(z);
-    const int i = static_cast<int>(fx), j = static_cast<int>(fy), k = static_cast<int>(fz);
-    const double dx0 = x - fx, dx1 = dx0 - 1;
-    const double dy0 = y - fy, dy1 = dy0 - 1;
-    const double dz0 = z - fz, dz1 = dz0 - 1;
+    const int i = FloorToInt(x), j = FloorToInt(y), k = FloorToInt(z);
+    const double dx0 = x - i, dx1 = dx0 - 1;
+    const double dy0 = y - j, dy1 = dy0 - 1;
+    const double dz0 = z - k, dz1 = dz0 - 1;
     const double wx = SmoothStep(dx0), wy = SmoothStep(dy0), wz = SmoothStep(dz0);
 
+    // Corner (i, j, k) takes gradient perm[(i + perm[(j + perm[k & 255]) & 255]) & 255]; the inner
+    // lookups are shared by the corners that agree on k, then on j and k.
+    const int k0 = Permutation[k & 255], k1 = Permutation[(k + 1) & 255];
+    const int j00 = Permutation[(j + k0) & 255], j10 = Permutation[(j + 1 + k0) & 255];
+    const int j01 = Permutation[(j + k1) & 255], j11 = Permutation[(j + 1 + k1) & 255];
     // Along x at the four (y, z) edges, then along y, then along z.
-    const double x00 = Blend(Lattice(i, j, k, dx0, dy0, dz0), Lattice(i + 1, j, k, dx1, dy0, dz0), wx);
-    const double x10 = Blend(Lattice(i, j + 1, k, dx0, dy1, dz0), Lattice(i + 1, j + 1, k, dx1, dy1, dz0), wx);
-    const double x01 = Blend(Lattice(i, j, k + 1, dx0, dy0, dz1), Lattice(i + 1, j, k + 1, dx1, dy0, dz1), wx);
-    const double x11 = Blend(Lattice(i, j + 1, k + 1, dx0, dy1, dz1), Lattice(i + 1, j + 1, k + 1, dx1, dy1, dz1), wx);
+    const double x00 = Blend(Dot(i + j00, dx0, dy0, dz0), Dot(i + 1 + j00, dx1, dy0, dz0), wx);
+    const double x10 = Blend(Dot(i + j10, dx0, dy1, dz0), Dot(i + 1 + j10, dx1, dy1, dz0), wx);
+    const double x01 = Blend(Dot(i + j01, dx0, dy0, dz1), Dot(i + 1 + j01, dx1, dy0, dz1), wx);
+    const double x11 = Blend(Dot(i + j11, dx0, dy1, dz1), Dot(i + 1 + j11, dx1, dy1, dz1), wx);
     const double y0 = Blend(x00, x10, wy);
     const double y1 = Blend(x01, x11, wy);
     return static_cast<float>(Blend(y0, y1, wz)) + 0.5f;

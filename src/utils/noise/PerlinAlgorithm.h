@@ -22,7 +22,8 @@ public:
     float noise3D(double x, double y, double z) const;
 
 private:
-    double Lattice(int i, int j, int k, double dx, double dy, double dz) const;
+    // The gradient of permutation entry `hash` (taken AND 255) dotted with the corner offset.
+    double Dot(int hash, double dx, double dy, double dz) const;
 
     std::array<double, GradientSizeTable * 3> _gradients{};
 };

@@ -36,6 +36,13 @@ const std::array<int, 512> kPerm = [] {
     return v;
 }();
 inline int Perm(int n) { return kPerm[n]; }
+// perm[n] % 12, the gradient a corner hash picks.
+const std::array<int, 512> kPermMod12 = [] {
+    std::array<int, 512> v{};
+    for (int n = 0; n < 512; ++n) v[n] = SimplexAlgorithm::P[n & 255] % 12;
+    return v;
+}();
+inline int GradientOf(int n) { return kPermMod12[n]; }
 
 // (sqrt(3) - 1) / 2 and (3 - sqrt(3)) / 6.
 constexpr double F2 = 0.36602540378443864676;
@@ -66,7 +73,7 @@ float SimplexAlgorithm::noise2D(double x, double /*y*/, double z) const {
     const double x1 = x0 - i1 + G2, y1 = y0 - j1 + G2;
     const double x2 = x0 - 1 + 2 * G2, y2 = y0 - 1 + 2 * G2;
     const int ii = i & 255, jj = j & 255;
-    const int gi[3] = {Perm(ii + Perm(jj)) % 12, Perm(ii + i1 + Perm(jj + j1)) % 12, Perm(ii + 1 + Perm(jj + 1)) % 12};
+    const int gi[3] = {GradientOf(ii + Perm(jj)), GradientOf(ii + i1 + Perm(jj + j1)), GradientOf(ii + 1 + Perm(jj + 1))};
     const double ox[3] = {x0, x1, x2}, oy[3] = {y0, y1, y2};
     double sum = 0;
     for (int c = 0; c < 3; ++c) {
@@ -102,10 +109,10 @@ float SimplexAlgorithm::noise3D(double x, double y, double z) const {
     const double oz[4] = {z0, z0 - k1 + G3, z0 - k2 + 2 * G3, z0 - 1 + 3 * G3};
     const int ii = i & 255, jj = j & 255, kk = k & 255;
     const int gi[4] = {
-        Perm(ii + Perm(jj + Perm(kk))) % 12,
-        Perm(ii + i1 + Perm(jj + j1 + Perm(kk + k1))) % 12,
-        Perm(ii + i2 + Perm(jj + j2 + Perm(kk + k2))) % 12,
-        Perm(ii + 1 + Perm(jj + 1 + Perm(kk + 1))) % 12,
+        GradientOf(ii + Perm(jj + Perm(kk))),
+        GradientOf(ii + i1 + Perm(jj + j1 + Perm(kk + k1))),
+        GradientOf(ii + i2 + Perm(jj + j2 + Perm(kk + k2))),
+        GradientOf(ii + 1 + Perm(jj + 1 + Perm(kk + 1))),
     };
     double sum = 0;
     for (int c = 0; c < 4; ++c) {
