@@ -23,6 +23,20 @@ void BM_Noise3dSample(benchmark::State& state) {
 }
 BENCHMARK(BM_Noise3dSample)->Arg(static_cast<int>(Algorithm::Perlin3d))->Arg(static_cast<int>(Algorithm::Simplex3d));
 
+// The generators alone, without the channel's lookup and shaping.
+void BM_GeneratorSample(benchmark::State& state) {
+    const Noise noise(7);
+    const bool simplex = state.range(0) != 0;
+    double x = 0;
+    float sum = 0;
+    for (auto _ : state) {
+        sum += simplex ? noise.simplex.noise3D(x, 0.5 * x, 3) : noise.perlin.noise3D(x, 0.5 * x, 3);
+        x += 0.0013;
+    }
+    benchmark::DoNotOptimize(sum);
+}
+BENCHMARK(BM_GeneratorSample)->Arg(0)->Arg(1);
+
 void BM_FractalMillion(benchmark::State& state) {
     Noise noise(7);
     noise.addChannel(Channel("ground", static_cast<Algorithm>(state.range(0))).setFractal(4, 2, 0.5f));

@@ -52,12 +52,15 @@ constexpr double G3 = 1.0 / 6;
 
 }  // namespace
 
-SimplexAlgorithm::SimplexAlgorithm(Platform::SeededRandom& random) : _grad3(Grad3) {
+SimplexAlgorithm::SimplexAlgorithm(Platform::SeededRandom& random) {
+    std::array<Gradient, 12> shuffled = Grad3;
     for (int n = 0; n < 12; ++n) {
         const double u1 = random.NextDouble();
         const double u2 = random.NextDouble();
-        std::swap(_grad3[static_cast<int>(12 * u2)], _grad3[static_cast<int>(12 * u1)]);
+        std::swap(shuffled[static_cast<int>(12 * u2)], shuffled[static_cast<int>(12 * u1)]);
     }
+    for (int n = 0; n < 12; ++n)
+        for (int axis = 0; axis < 3; ++axis) _grad3[n][axis] = shuffled[n][axis];
 }
 
 float SimplexAlgorithm::noise2D(double x, double /*y*/, double z) const {
@@ -78,9 +81,8 @@ float SimplexAlgorithm::noise2D(double x, double /*y*/, double z) const {
     double sum = 0;
     for (int c = 0; c < 3; ++c) {
         double tc = 0.5 - ox[c] * ox[c] - oy[c] * oy[c];
-        if (tc < 0) continue;
-        tc *= tc;
-        const Gradient& g = _grad3[gi[c]];
+        tc = tc < 0 ? 0 : tc * tc;  // a corner farther than the radius adds nothing
+        const auto& g = _grad3[gi[c]];
         sum += tc * tc * (g[0] * ox[c] + g[1] * oy[c]);
     }
     return static_cast<float>(35 * sum + 0.5);
@@ -93,17 +95,12 @@ float SimplexAlgorithm::noise3D(double x, double y, double z) const {
     const int k = Floor(z + s);
     const double t = (i + j + k) * G3;
     const double x0 = x - (i - t), y0 = y - (j - t), z0 = z - (k - t);
-    // The second and third corners of the simplex holding the point, by the order of its offsets.
-    int i1, j1, k1, i2, j2, k2;
-    if (x0 >= y0) {
-        if (y0 >= z0) { i1 = 1; j1 = 0; k1 = 0; i2 = 1; j2 = 1; k2 = 0; }
-        else if (x0 >= z0) { i1 = 1; j1 = 0; k1 = 0; i2 = 1; j2 = 0; k2 = 1; }
-        else { i1 = 0; j1 = 0; k1 = 1; i2 = 1; j2 = 0; k2 = 1; }
-    } else {
-        if (y0 < z0) { i1 = 0; j1 = 0; k1 = 1; i2 = 0; j2 = 1; k2 = 1; }
-        else if (x0 < z0) { i1 = 0; j1 = 1; k1 = 0; i2 = 0; j2 = 1; k2 = 1; }
-        else { i1 = 0; j1 = 1; k1 = 0; i2 = 1; j2 = 1; k2 = 0; }
-    }
+    // The second and third corners of the simplex holding the point, by the order of its offsets
+    // (ties as x before y before z). Written without branches: the order of random points is
+    // unpredictable. The two impossible comparison outcomes never arise.
+    const int xy = x0 >= y0, xz = x0 >= z0, yz = y0 >= z0;
+    const int i1 = xy & xz, j1 = (1 - xy) & yz, k1 = (1 - xz) & (1 - yz);
+    const int i2 = xy | xz, j2 = (1 - xy) | yz, k2 = (1 - xz) | (1 - yz);
     const double ox[4] = {x0, x0 - i1 + G3, x0 - i2 + 2 * G3, x0 - 1 + 3 * G3};
     const double oy[4] = {y0, y0 - j1 + G3, y0 - j2 + 2 * G3, y0 - 1 + 3 * G3};
     const double oz[4] = {z0, z0 - k1 + G3, z0 - k2 + 2 * G3, z0 - 1 + 3 * G3};
@@ -117,9 +114,8 @@ float SimplexAlgorithm::noise3D(double x, double y, double z) const {
     double sum = 0;
     for (int c = 0; c < 4; ++c) {
         double tc = 0.5 - ox[c] * ox[c] - oy[c] * oy[c] - oz[c] * oz[c];
-        if (tc < 0) continue;
-        tc *= tc;
-        const Gradient& g = _grad3[gi[c]];
+        tc = tc < 0 ? 0 : tc * tc;
+        const auto& g = _grad3[gi[c]];
         sum += tc * tc * (g[0] * ox[c] + g[1] * oy[c] + g[2] * oz[c]);
     }
     return static_cast<float>(32 * sum + 0.5);

@@ -24,14 +24,13 @@ public:
     float noise2D(double x, double y, double z) const;  // y is not used
     float noise3D(double x, double y, double z) const;
 
-    const std::array<Gradient, 12>& Gradients() const { return _grad3; }
-
     // The integer part of x, minus 1 when x is not greater than 0: whole values at or below 0 give
     // one less than the true floor (harmless: such points lie on a cell border).
     static int Floor(double x) { return x > 0 ? static_cast<int>(x) : static_cast<int>(x) - 1; }
 
 private:
-    std::array<Gradient, 12> _grad3;
+    // The shuffled gradients, as doubles for the dot products.
+    std::array<std::array<double, 3>, 12> _grad3;
 };
 
 }  // namespace Core
