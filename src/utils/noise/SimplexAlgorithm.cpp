@@ -1,5 +1,6 @@
 #include "utils/noise/SimplexAlgorithm.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "platform/random/SeededRandom.h"
@@ -81,7 +82,8 @@ float SimplexAlgorithm::noise2D(double x, double /*y*/, double z) const {
     double sum = 0;
     for (int c = 0; c < 3; ++c) {
         double tc = 0.5 - ox[c] * ox[c] - oy[c] * oy[c];
-        tc = tc < 0 ? 0 : tc * tc;  // a corner farther than the radius adds nothing
+        tc = std::max(tc, 0.0);  // a corner farther than the radius adds nothing (no branch: unpredictable)
+        tc *= tc;
         const auto& g = _grad3[gi[c]];
         sum += tc * tc * (g[0] * ox[c] + g[1] * oy[c]);
     }
@@ -114,7 +116,8 @@ float SimplexAlgorithm::noise3D(double x, double y, double z) const {
     double sum = 0;
     for (int c = 0; c < 4; ++c) {
         double tc = 0.5 - ox[c] * ox[c] - oy[c] * oy[c] - oz[c] * oz[c];
-        tc = tc < 0 ? 0 : tc * tc;
+        tc = std::max(tc, 0.0);
+        tc *= tc;
         const auto& g = _grad3[gi[c]];
         sum += tc * tc * (g[0] * ox[c] + g[1] * oy[c] + g[2] * oz[c]);
     }

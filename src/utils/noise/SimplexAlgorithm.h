@@ -26,7 +26,7 @@ public:
 
     // The integer part of x, minus 1 when x is not greater than 0: whole values at or below 0 give
     // one less than the true floor (harmless: such points lie on a cell border).
-    static int Floor(double x) { return x > 0 ? static_cast<int>(x) : static_cast<int>(x) - 1; }
+    static int Floor(double x) { return static_cast<int>(x) - static_cast<int>(!(x > 0)); }
 
 private:
     // The shuffled gradients, as doubles for the dot products.
