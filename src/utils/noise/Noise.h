@@ -4,6 +4,7 @@
 // space (the wood pattern's rings aside).
 #include <cstdint>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/math/Vec.h"
