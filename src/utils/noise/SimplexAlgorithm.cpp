@@ -1,0 +1,127 @@
+#include "utils/noise/SimplexAlgorithm.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "platform/random/SeededRandom.h"
+
+namespace Core {
+
+const std::array<SimplexAlgorithm::Gradient, 12> SimplexAlgorithm::Grad3 = {{
+    {1, 1, 0}, {-1, 1, 0}, {1, -1, 0}, {-1, -1, 0},
+    {1, 0, 1}, {-1, 0, 1}, {1, 0, -1}, {-1, 0, -1},
+    {0, 1, 1}, {0, -1, 1}, {0, 1, -1}, {0, -1, -1},
+}};
+
+const std::array<int, 256> SimplexAlgorithm::P = {
+    151, 160, 137, 91,  90,  15,  131, 13,  201, 95,  96,  53,  194, 233, 7,   225, 140, 36,  103, 30,  69,  142,
+    8,   99,  37,  240, 21,  10,  23,  190, 6,   148, 247, 120, 234, 75,  0,   26,  197, 62,  94,  252, 219, 203,
+    117, 35,  11,  32,  57,  177, 33,  88,  237, 149, 56,  87,  174, 20,  125, 136, 171, 168, 68,  175, 74,  165,
+    71,  134, 139, 48,  27,  166, 77,  146, 158, 231, 83,  111, 229, 122, 60,  211, 133, 230, 220, 105, 92,  41,
+    55,  46,  245, 40,  244, 102, 143, 54,  65,  25,  63,  161, 1,   216, 80,  73,  209, 76,  132, 187, 208, 89,
+    18,  169, 200, 196, 135, 130, 116, 188, 159, 86,  164, 100, 109, 198, 173, 186, 3,   64,  52,  217, 226, 250,
+    124, 123, 5,   202, 38,  147, 118, 126, 255, 82,  85,  212, 207, 206, 59,  227, 47,  16,  58,  17,  182, 189,
+    28,  42,  223, 183, 170, 213, 119, 248, 152, 2,   44,  154, 163, 70,  221, 153, 101, 155, 167, 43,  172, 9,
+    129, 22,  39,  253, 19,  98,  108, 110, 79,  113, 224, 232, 178, 185, 112, 104, 218, 246, 97,  228, 251, 34,
+    242, 193, 238, 210, 144, 12,  191, 179, 162, 241, 81,  51,  145, 235, 249, 14,  239, 107, 49,  192, 214, 31,
+    181, 199, 106, 157, 184, 84,  204, 176, 115, 121, 50,  45,  127, 4,   150, 254, 138, 236, 205, 93,  222, 114,
+    67,  29,  24,  72,  243, 141, 128, 195, 78,  66,  215, 61,  156, 180,
+};
+
+namespace {
+
+// perm[n] = p[n & 255]: indices up to 511 need no wrapping.
+const std::array<int, 512> kPerm = [] {
+    std::array<int, 512> v{};
+    for (int n = 0; n < 512; ++n) v[n] = SimplexAlgorithm::P[n & 255];
+    return v;
+}();
+inline int Perm(int n) { return kPerm[n]; }
+// perm[n] % 12, the gradient a corner hash picks.
+const std::array<int, 512> kPermMod12 = [] {
+    std::array<int, 512> v{};
+    for (int n = 0; n < 512; ++n) v[n] = SimplexAlgorithm::P[n & 255] % 12;
+    return v;
+}();
+inline int GradientOf(int n) { return kPermMod12[n]; }
+
+// (sqrt(3) - 1) / 2 and (3 - sqrt(3)) / 6.
+constexpr double F2 = 0.36602540378443864676;
+constexpr double G2 = 0.21132486540518711775;
+constexpr double F3 = 1.0 / 3;
+constexpr double G3 = 1.0 / 6;
+
+}  // namespace
+
+SimplexAlgorithm::SimplexAlgorithm(Platform::SeededRandom& random) {
+    std::array<Gradient, 12> shuffled = Grad3;
+    for (int n = 0; n < 12; ++n) {
+        const double u1 = random.NextDouble();
+        const double u2 = random.NextDouble();
+        std::swap(shuffled[static_cast<int>(12 * u2)], shuffled[static_cast<int>(12 * u1)]);
+    }
+    for (int n = 0; n < 12; ++n)
+        for (int axis = 0; axis < 3; ++axis) _grad3[n][axis] = shuffled[n][axis];
+}
+
+float SimplexAlgorithm::noise2D(double x, double /*y*/, double z) const {
+    const double y = z;  // the plane's second axis
+    const double s = (x + y) * F2;
+    const int i = Floor(x + s);
+    const int j = Floor(y + s);
+    const double t = (i + j) * G2;
+    const double x0 = x - (i - t);
+    const double y0 = y - (j - t);
+    const int i1 = x0 > y0 ? 1 : 0;
+    const int j1 = 1 - i1;
+    const double x1 = x0 - i1 + G2, y1 = y0 - j1 + G2;
+    const double x2 = x0 - 1 + 2 * G2, y2 = y0 - 1 + 2 * G2;
+    const int ii = i & 255, jj = j & 255;
+    const int gi[3] = {GradientOf(ii + Perm(jj)), GradientOf(ii + i1 + Perm(jj + j1)), GradientOf(ii + 1 + Perm(jj + 1))};
+    const double ox[3] = {x0, x1, x2}, oy[3] = {y0, y1, y2};
+    double sum = 0;
+    for (int c = 0; c < 3; ++c) {
+        double tc = 0.5 - ox[c] * ox[c] - oy[c] * oy[c];
+        tc = std::max(tc, 0.0);  // a corner farther than the radius adds nothing (no branch: unpredictable)
+        tc *= tc;
+        const auto& g = _grad3[gi[c]];
+        sum += tc * tc * (g[0] * ox[c] + g[1] * oy[c]);
+    }
+    return static_cast<float>(35 * sum + 0.5);
+}
+
+float SimplexAlgorithm::noise3D(double x, double y, double z) const {
+    const double s = (x + y + z) * F3;
+    const int i = Floor(x + s);
+    const int j = Floor(y + s);
+    const int k = Floor(z + s);
+    const double t = (i + j + k) * G3;
+    const double x0 = x - (i - t), y0 = y - (j - t), z0 = z - (k - t);
+    // The second and third corners of the simplex holding the point, by the order of its offsets
+    // (ties as x before y before z). Written without branches: the order of random points is
+    // unpredictable. The two impossible comparison outcomes never arise.
+    const int xy = x0 >= y0, xz = x0 >= z0, yz = y0 >= z0;
+    const int i1 = xy & xz, j1 = (1 - xy) & yz, k1 = (1 - xz) & (1 - yz);
+    const int i2 = xy | xz, j2 = (1 - xy) | yz, k2 = (1 - xz) | (1 - yz);
+    const double ox[4] = {x0, x0 - i1 + G3, x0 - i2 + 2 * G3, x0 - 1 + 3 * G3};
+    const double oy[4] = {y0, y0 - j1 + G3, y0 - j2 + 2 * G3, y0 - 1 + 3 * G3};
+    const double oz[4] = {z0, z0 - k1 + G3, z0 - k2 + 2 * G3, z0 - 1 + 3 * G3};
+    const int ii = i & 255, jj = j & 255, kk = k & 255;
+    const int gi[4] = {
+        GradientOf(ii + Perm(jj + Perm(kk))),
+        GradientOf(ii + i1 + Perm(jj + j1 + Perm(kk + k1))),
+        GradientOf(ii + i2 + Perm(jj + j2 + Perm(kk + k2))),
+        GradientOf(ii + 1 + Perm(jj + 1 + Perm(kk + 1))),
+    };
+    double sum = 0;
+    for (int c = 0; c < 4; ++c) {
+        double tc = 0.5 - ox[c] * ox[c] - oy[c] * oy[c] - oz[c] * oz[c];
+        tc = std::max(tc, 0.0);
+        tc *= tc;
+        const auto& g = _grad3[gi[c]];
+        sum += tc * tc * (g[0] * ox[c] + g[1] * oy[c] + g[2] * oz[c]);
+    }
+    return static_cast<float>(32 * sum + 0.5);
+}
+
+}  // namespace Core
