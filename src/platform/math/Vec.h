@@ -68,6 +68,15 @@ struct Vec4 {
     constexpr bool operator==(const Vec4&) const = default;
 };
 
+// A whole-number grid step or cell.
+struct Vec3Int {
+    int x = 0, y = 0, z = 0;
+    constexpr Vec3Int() = default;
+    constexpr Vec3Int(int x_, int y_, int z_) : x(x_), y(y_), z(z_) {}
+    constexpr Vec3Int operator+(Vec3Int o) const { return {x + o.x, y + o.y, z + o.z}; }
+    constexpr bool operator==(const Vec3Int&) const = default;
+};
+
 // Colour as four floats in 0..1.
 struct Color {
     float r = 1, g = 1, b = 1, a = 1;
