@@ -2,6 +2,7 @@
 // Small vector types. World space is left-handed: x right, y up, z forward.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace Platform {
 
@@ -87,6 +88,17 @@ struct Color {
     static constexpr Color White() { return {1, 1, 1, 1}; }
     static constexpr Color Black() { return {0, 0, 0, 1}; }
     static constexpr Color Clear() { return {0, 0, 0, 0}; }
+};
+
+// Colour as four bytes: each channel clamped to 0..1 and rounded to the nearest 255th.
+struct Color32 {
+    uint8_t r = 255, g = 255, b = 255, a = 255;
+    constexpr bool operator==(const Color32&) const = default;
+    static Color32 From(Color c) {
+        auto byte = [](float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
+        return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
+    }
+    constexpr Color ToColor() const { return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f}; }
 };
 
 namespace Mathf {
