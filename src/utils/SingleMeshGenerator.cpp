@@ -206,9 +206,9 @@ void SingleMeshGenerator::FinalizeMesh(Platform::Transform* tsfmParent, bool isS
     if (!_usePredictedNbTriangles && !ListsFitTheMesh()) return;
     _isStatic = isStatic;
     if (!objMesh) CreateObjMesh(tsfmParent);
+    // Setting the positions recomputes the bounds.
     if (_usePredictedNbTriangles) WriteFixed();
     else WriteLists();
-    mesh->RecalculateBounds();
     idxTriangleCurrent = 0;
 }
 
