@@ -70,7 +70,7 @@ public:
     float LevelProgression() const;
     float TimePlayedTotalSecs() const override;
     Platform::SceneObject* SpecialEffectsRoot() const override;
-    float TimeThisGame() const;
+    float TimeThisGame() const override;
     bool HasGameLoaded() const { return _hasGameLoaded; }
 
     // Writes its reason into StoppedAt before each test.

@@ -1,6 +1,7 @@
 #include "utils/GameObjTool.h"
 
 #include "utils/ICoreGame.h"
+#include "platform/graphics/MeshRenderer.h"
 #include "platform/physics/Collider.h"
 
 namespace Core {
@@ -48,11 +49,48 @@ std::vector<Platform::Transform*> GameObjTool::GetAllChildren(Platform::Transfor
 
 int GameObjTool::GetNbChildren(const Platform::Transform& tsf) { return static_cast<int>(Tools::GetAllChildren(tsf).size()); }
 
-Platform::Vec3 GameObjTool::GravityCenter(Platform::Transform& obj) {
+void GameObjTool::SetStaticRecursively(Platform::Transform& tsf, bool isStatic) {
+    for (Platform::Transform* t : GetAllChildren(tsf)) t->Object().SetStatic(isStatic);
+}
+
+namespace {
+
+const Platform::MeshRenderer* MeshShown(const Platform::Transform& t) {
+    const auto* r = t.Object().Get<Platform::MeshRenderer>();
+    return r && r->GetMesh() && r->GetMesh()->VertexCount() > 0 ? r : nullptr;
+}
+
+}  // namespace
+
+Platform::Vec3 GameObjTool::NearestVertexTo(const Platform::Transform& obj, Platform::Vec3 point) {
+    const Platform::MeshRenderer* r = MeshShown(obj);
+    if (!r) return {};
+    const Platform::Mat4 toWorld = r->MeshToWorld();
+    const Platform::Vec3 local = toWorld.Inverse().MultiplyPoint3x4(point);
+    const auto& vertices = r->GetMesh()->Positions();
+    Platform::Vec3 nearest = vertices.front();
+    for (const Platform::Vec3& v : vertices)
+        if ((v - local).SqrLength() < (nearest - local).SqrLength()) nearest = v;
+    return toWorld.MultiplyPoint3x4(nearest);
+}
+
+Platform::Vec3 GameObjTool::GravityCenter(Platform::Transform& obj, bool useMesh) {
     std::vector<Platform::Transform*> all = GetAllChildren(obj);
     Platform::Vec3 sum{};
-    for (Platform::Transform* t : all) sum += t->Position();
-    return sum / static_cast<float>(all.size());
+    size_t count = 0;
+    for (Platform::Transform* t : all) {
+        if (!useMesh) {
+            sum += t->Position();
+            ++count;
+            continue;
+        }
+        const Platform::MeshRenderer* r = MeshShown(*t);
+        if (!r) continue;
+        const Platform::Mat4 toWorld = r->MeshToWorld();
+        for (const Platform::Vec3& v : r->GetMesh()->Positions()) sum += toWorld.MultiplyPoint3x4(v);
+        count += r->GetMesh()->Positions().size();
+    }
+    return count > 0 ? sum / static_cast<float>(count) : Platform::Vec3{};
 }
 
 }  // namespace Core

@@ -52,8 +52,22 @@ public:
                                  tsf.Object().Name());
     }
 
-    // Mean of the world positions of the object and its descendants.
-    static Platform::Vec3 GravityCenter(Platform::Transform& obj);
+    // Marks the object and all its descendants static or not.
+    static void SetStaticRecursively(Platform::Transform& tsf, bool isStatic);
+
+    // A new component of the original's type on `destination`, holding a copy of every field.
+    template <class T>
+    static T& CopyComponent(const T& original, Platform::SceneObject& destination) {
+        return destination.AddComponentCopy(original);
+    }
+
+    // World position of the vertex of the object's mesh nearest to `point` (compared in the
+    // mesh's own space); the zero vector when the object shows no mesh.
+    static Platform::Vec3 NearestVertexTo(const Platform::Transform& obj, Platform::Vec3 point);
+
+    // Mean of the world positions of the object and its descendants; with useMesh, the mean of
+    // the world positions of their meshes' vertices (the zero vector when none shows a mesh).
+    static Platform::Vec3 GravityCenter(Platform::Transform& obj, bool useMesh = false);
 };
 
 }  // namespace Core

@@ -89,6 +89,9 @@ public:
     virtual bool IsPlayerPlaying() const = 0;
     virtual int RealLevel() const = 0;
     virtual float TimePlayedTotalSecs() const = 0;
+    // The play time of this game: the current value of the TimePlayedSecs gamestat, which moves
+    // only while the game runs and returns to 0 with every new game.
+    virtual float TimeThisGame() const = 0;
     // Where special effects are parented: the data registry's effects root.
     virtual Platform::SceneObject* SpecialEffectsRoot() const = 0;
     virtual bool IsGameRunning() = 0;

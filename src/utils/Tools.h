@@ -20,6 +20,10 @@
 
 namespace Platform {
 class SceneObject;
+class Component;
+class Canvas;
+class UiRect;
+class BezierSpline;
 }
 
 namespace Core {
@@ -68,6 +72,13 @@ public:
     static std::string GetPath(const Platform::SceneObject& current);
     // The descendants only, depth first.
     static std::vector<Platform::Transform*> GetAllChildren(const Platform::Transform& transform);
+    // The first canvas on the object or its ancestors (inactive ones included); none without one.
+    static Platform::Canvas* CanvasParent(const Platform::Transform& transform);
+    static Platform::Canvas* CanvasParent(const Platform::UiRect& rect);
+    // What ray casts the pointer into the object's interface: our engine ray casts every root
+    // canvas, so it is the root above CanvasParent; none outside a canvas.
+    static Platform::Canvas* GraphicRaycasterParent(const Platform::Transform& transform);
+    static Platform::Canvas* GraphicRaycasterParent(const Platform::UiRect& rect);
 
     // ---- Geometry -----------------------------------------------------------------------
     // A box or sphere given by its transform and its local centre and size (or radius).
@@ -75,6 +86,20 @@ public:
     static bool IsInsideUniform(Platform::Vec3 point, const Platform::Transform& box, Platform::Vec3 center, float sizeHalf);
     static bool IsInsideSphere(Platform::Vec3 point, const Platform::Transform& sphere, Platform::Vec3 center, float radius);
     static Platform::Vec2 ToV2(Platform::Vec3 v3) { return {v3.x, v3.y}; }
+    // Bottom-left and top-right world corners of a rectangle, and their middle. All three fill
+    // the shared allCornersWorld buffer.
+    static Platform::Vec3 GetMinWorldCorner(const Platform::UiRect& rect);
+    static Platform::Vec3 GetMaxWorldCorner(const Platform::UiRect& rect);
+    static Platform::Vec3 GetCenterInWorldCorner(const Platform::UiRect& rect);
+    // Points `distBezierDiscretize` apart along the spline from its start, relative to the spline
+    // object's world position. With useFixedDistBetweenPoints and more than two points, the
+    // inner points are then spread evenly along the polyline between the first and the last.
+    // A distance of 0 or less (which would never end) is out of range.
+    static std::vector<Platform::Vec3> DiscretizeBezierCurve(const Platform::BezierSpline& spline, float distBezierDiscretize,
+                                                             bool useFixedDistBetweenPoints);
+
+    // The world corners of the last corner query.
+    static inline std::array<Platform::Vec3, 4> allCornersWorld{};
 
     // ---- Debug listings -----------------------------------------------------------------
     template <class C>
@@ -83,6 +108,21 @@ public:
     static std::string GetFullInfoWithRandomChance(const std::vector<T*>& list);
     // Object names, at most maxShow of them (all when maxShow < 0).
     static std::string GetShortInfo(const std::vector<Platform::SceneObject*>& list, bool doNewLineEachElement, int maxShow);
+    // Engine objects or components by where they are: their path from the root, components
+    // followed by " [" + their type + "]".
+    template <class C>
+        requires requires(const C& c) { c.begin(); }
+    static std::string GetFullIinfos(const C& collection, bool doNewLineEachElement = true) {
+        return Listing(collection, doNewLineEachElement, -1, [](const auto& e) { return FullText(e); });
+    }
+    // Engine objects or components by their object's name alone.
+    template <class C>
+        requires requires(const C& c) { c.begin(); }
+    static std::string GetSmallInfo(const C& collection, bool doNewLineEachElement = true) {
+        return Listing(collection, doNewLineEachElement, -1, [](const auto& e) { return SmallText(e); });
+    }
+    static std::string GetSmallInfo(const Platform::SceneObject* object) { return SmallText(object); }
+    static std::string GetSmallInfo(const Platform::Component* component) { return SmallText(component); }
 
     static constexpr const char* kEmptyListMessage = "Cannot select a random item from an empty list";
     static constexpr const char* kEmptySetMessage = "Cannot select a random item from an empty hashset";
@@ -97,7 +137,36 @@ private:
     template <class T>
     static std::string ElementText(const T& e) {
         if constexpr (std::is_pointer_v<T>) return e ? TextOf(*e) : std::string("nullElement");
+        else if constexpr (requires { e.first; e.second; }) return ElementText(e.first) + ": " + ElementText(e.second);
         else return TextOf(e);
+    }
+    static std::string FullText(const Platform::SceneObject* object);
+    static std::string FullText(const Platform::Component* component);
+    static std::string SmallText(const Platform::SceneObject* object);
+    static std::string SmallText(const Platform::Component* component);
+    template <class T>
+    static std::string FullText(const T* e) {
+        return FullText(static_cast<const Platform::Component*>(e));
+    }
+    template <class T>
+    static std::string SmallText(const T* e) {
+        return SmallText(static_cast<const Platform::Component*>(e));
+    }
+
+    // "Empty"; else, one per line, "#" + count + a line break and each text + a line break;
+    // inline, each text + ", ". At most maxShow elements when maxShow >= 0.
+    template <class C, class F>
+    static std::string Listing(const C& collection, bool doNewLineEachElement, int maxShow, F&& text) {
+        if (collection.empty()) return "Empty";
+        std::string out;
+        if (doNewLineEachElement) out = "#" + std::to_string(collection.size()) + "\n";
+        int shown = 0;
+        for (const auto& e : collection) {
+            if (maxShow >= 0 && shown++ >= maxShow) break;
+            out += text(e);
+            out += doNewLineEachElement ? "\n" : ", ";
+        }
+        return out;
     }
 };
 
@@ -112,16 +181,7 @@ const T& Tools::RandomItem(const std::unordered_set<T>& set) {
 
 template <class C>
 std::string Tools::GetFullInfo(const C& collection, bool doNewLineEachElement, int maxShow) {
-    if (collection.empty()) return "Empty";
-    std::string out;
-    if (doNewLineEachElement) out = "#" + std::to_string(collection.size()) + "\n";
-    int shown = 0;
-    for (const auto& e : collection) {
-        if (maxShow >= 0 && shown++ >= maxShow) break;
-        out += ElementText(e);
-        out += doNewLineEachElement ? "\n" : ", ";
-    }
-    return out;
+    return Listing(collection, doNewLineEachElement, maxShow, [](const auto& e) { return ElementText(e); });
 }
 
 template <class T>

@@ -12,6 +12,7 @@ struct MeshVertex {
     Vec3 normal;
     Color color;
     Vec2 uv;
+    Vec4 tangent;
 };
 
 const void* Offset(size_t bytes) { return reinterpret_cast<const void*>(bytes); }
@@ -55,6 +56,8 @@ void GlMeshCache::Upload(GlMesh& gm, const Mesh& mesh) {
         glVertexAttribPointer(GlAttrib::kColor, 4, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(MeshVertex, color)));
         glEnableVertexAttribArray(GlAttrib::kUv);
         glVertexAttribPointer(GlAttrib::kUv, 2, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(MeshVertex, uv)));
+        glEnableVertexAttribArray(GlAttrib::kTangent);
+        glVertexAttribPointer(GlAttrib::kTangent, 4, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(MeshVertex, tangent)));
         glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
         for (unsigned i = 0; i < 5; ++i) {
             glEnableVertexAttribArray(GlAttrib::kInstanceModel + i);
@@ -69,10 +72,11 @@ void GlMeshCache::Upload(GlMesh& gm, const Mesh& mesh) {
     const auto& n = mesh.Normals();
     const auto& c = mesh.Colors();
     const auto& uv = mesh.Uvs();
+    const auto& t = mesh.Tangents();
     std::vector<MeshVertex> vertices(p.size());
     for (size_t i = 0; i < p.size(); ++i) {
         vertices[i] = {p[i], i < n.size() ? n[i] : Vec3::Up(), i < c.size() ? c[i] : Color::White(),
-                       i < uv.size() ? uv[i] : Vec2{}};
+                       i < uv.size() ? uv[i] : Vec2{}, i < t.size() ? t[i] : Vec4{}};
     }
     glBindBuffer(GL_ARRAY_BUFFER, gm.vbo);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(MeshVertex)), vertices.data(),

@@ -32,7 +32,7 @@ void GlMeshPass::Prepare(Engine& engine, const GlFrame& frame) {
     _instances = 0;
     for (MeshRenderer* r : RenderList<MeshRenderer>::Of(engine).Items()) {
         const std::shared_ptr<Mesh>& mesh = r->GetMesh();
-        if (!mesh || mesh->TriangleCount() == 0) continue;
+        if (!mesh || mesh->TriangleCount() == 0 || !r->IsDrawnInView()) continue;
         const Transform& tf = r->Tf();
         const Vec3 scale = Vec3::Scale(tf.LossyScale(), r->MeshScale());
         const Mat4 model = Mat4::TRS(tf.Position(), tf.Rotation(), scale);

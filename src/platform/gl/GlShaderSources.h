@@ -29,6 +29,8 @@ inline constexpr unsigned kColor = 2;
 inline constexpr unsigned kUv = 3;
 inline constexpr unsigned kInstanceModel = 4;  // four columns: 4..7
 inline constexpr unsigned kInstanceColor = 8;
+// Uploaded with every mesh (zero where the mesh has none) for shaders that map normals.
+inline constexpr unsigned kTangent = 9;
 // Quad program.
 inline constexpr unsigned kQuadPosition = 0;
 inline constexpr unsigned kQuadUv = 1;

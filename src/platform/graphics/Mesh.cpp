@@ -15,6 +15,7 @@ Mesh::Mesh(const Mesh& other)
       _normals(other._normals),
       _colors(other._colors),
       _uvs(other._uvs),
+      _tangents(other._tangents),
       _indices(other._indices),
       _bounds(other._bounds) {}
 
@@ -25,6 +26,7 @@ Mesh& Mesh::operator=(const Mesh& other) {
     _normals = other._normals;
     _colors = other._colors;
     _uvs = other._uvs;
+    _tangents = other._tangents;
     _indices = other._indices;
     _bounds = other._bounds;
     Touch();
@@ -52,6 +54,11 @@ void Mesh::SetUvs(std::vector<Vec2> uvs) {
     Touch();
 }
 
+void Mesh::SetTangents(std::vector<Vec4> tangents) {
+    _tangents = std::move(tangents);
+    Touch();
+}
+
 bool Mesh::SetIndices(std::vector<uint32_t> indices) {
     if (indices.size() % 3 != 0) return false;
     for (uint32_t i : indices)
@@ -66,6 +73,7 @@ void Mesh::Clear() {
     _normals.clear();
     _colors.clear();
     _uvs.clear();
+    _tangents.clear();
     _indices.clear();
     _bounds = {};
     Touch();

@@ -22,16 +22,19 @@ public:
     const std::vector<Vec3>& Normals() const { return _normals; }
     const std::vector<Color>& Colors() const { return _colors; }
     const std::vector<Vec2>& Uvs() const { return _uvs; }
+    // Surface directions along the texture's u axis, w the bitangent's sign; empty unless given.
+    const std::vector<Vec4>& Tangents() const { return _tangents; }
     const std::vector<uint32_t>& Indices() const { return _indices; }
     int VertexCount() const { return static_cast<int>(_positions.size()); }
     int TriangleCount() const { return static_cast<int>(_indices.size() / 3); }
 
     // Positions also refresh the bounds. Attributes shorter than the positions are padded with
-    // their defaults when read by a driver (normal up, colour white, uv zero).
+    // their defaults when read by a driver (normal up, colour white, uv zero, tangent zero).
     void SetPositions(std::vector<Vec3> positions);
     void SetNormals(std::vector<Vec3> normals);
     void SetColors(std::vector<Color> colors);
     void SetUvs(std::vector<Vec2> uvs);
+    void SetTangents(std::vector<Vec4> tangents);
     // False (and nothing changed) when the count is not a multiple of three or an index points past
     // the vertices.
     bool SetIndices(std::vector<uint32_t> indices);
@@ -58,6 +61,7 @@ private:
     std::vector<Vec3> _normals;
     std::vector<Color> _colors;
     std::vector<Vec2> _uvs;
+    std::vector<Vec4> _tangents;
     std::vector<uint32_t> _indices;
     Bounds _bounds{};
     uint64_t _version = 1;

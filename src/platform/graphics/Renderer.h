@@ -19,6 +19,10 @@ namespace Platform {
 
 class Engine;
 
+// How a renderer takes part in shadows. Drivers without shadow maps draw On and TwoSided as Off,
+// and leave ShadowsOnly renderers out of the picture: they exist only to cast shadows.
+enum class ShadowCastingMode { Off = 0, On = 1, TwoSided = 2, ShadowsOnly = 3 };
+
 class Renderer : public Component, public RenderListEntry {
 public:
     // Null when none was given; drivers then draw a plain white material of the renderer's kind.
@@ -38,6 +42,17 @@ public:
     int SortingOrder() const { return _sortingOrder; }
     void SetSortingOrder(int order) { _sortingOrder = order; }
 
+    ShadowCastingMode ShadowCasting() const { return _shadowCasting; }
+    void SetShadowCasting(ShadowCastingMode mode) { _shadowCasting = mode; }
+    bool ReceiveShadows() const { return _receiveShadows; }
+    void SetReceiveShadows(bool receive) { _receiveShadows = receive; }
+    // Whether a moving renderer may be hidden by occluders; drivers without occlusion culling
+    // keep it as a setting.
+    bool AllowOcclusionWhenDynamic() const { return _allowOcclusionWhenDynamic; }
+    void SetAllowOcclusionWhenDynamic(bool allow) { _allowOcclusionWhenDynamic = allow; }
+    // Seen in the picture: everything but the renderers that only cast shadows.
+    bool IsDrawnInView() const { return _shadowCasting != ShadowCastingMode::ShadowsOnly; }
+
     // The object's world pose as a matrix (translation, rotation, scale).
     Mat4 LocalToWorld() const;
     virtual Bounds WorldBounds() const = 0;
@@ -55,6 +70,9 @@ private:
     std::vector<std::shared_ptr<Material>> _materials;
     std::string _sortingLayer{"Default"};
     int _sortingOrder = 0;
+    ShadowCastingMode _shadowCasting = ShadowCastingMode::On;
+    bool _receiveShadows = true;
+    bool _allowOcclusionWhenDynamic = true;
     bool _instanced = false;
     Engine* _engine = nullptr;  // the engine whose list holds this renderer
 };

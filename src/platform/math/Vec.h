@@ -2,6 +2,7 @@
 // Small vector types. World space is left-handed: x right, y up, z forward.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace Platform {
 
@@ -68,6 +69,15 @@ struct Vec4 {
     constexpr bool operator==(const Vec4&) const = default;
 };
 
+// A whole-number grid step or cell.
+struct Vec3Int {
+    int x = 0, y = 0, z = 0;
+    constexpr Vec3Int() = default;
+    constexpr Vec3Int(int x_, int y_, int z_) : x(x_), y(y_), z(z_) {}
+    constexpr Vec3Int operator+(Vec3Int o) const { return {x + o.x, y + o.y, z + o.z}; }
+    constexpr bool operator==(const Vec3Int&) const = default;
+};
+
 // Colour as four floats in 0..1.
 struct Color {
     float r = 1, g = 1, b = 1, a = 1;
@@ -78,6 +88,18 @@ struct Color {
     static constexpr Color White() { return {1, 1, 1, 1}; }
     static constexpr Color Black() { return {0, 0, 0, 1}; }
     static constexpr Color Clear() { return {0, 0, 0, 0}; }
+};
+
+// Colour as four bytes: each channel clamped to 0..1 and rounded to the nearest 255th.
+struct Color32 {
+    uint8_t r = 255, g = 255, b = 255, a = 255;
+    constexpr bool operator==(const Color32&) const = default;
+    static Color32 From(Color c) {
+        // Non-negative after the clamp, so adding a half and truncating rounds to nearest.
+        auto byte = [](float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
+        return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
+    }
+    constexpr Color ToColor() const { return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f}; }
 };
 
 namespace Mathf {

@@ -20,6 +20,7 @@ class Component : public Trackable {
 public:
     Component() = default;
     virtual ~Component() = default;
+    Component& operator=(const Component&) = delete;
 
     SceneObject& Object() const { return *_object; }
     Transform& Tf() const;
@@ -47,6 +48,10 @@ public:
     virtual void OnCollisionEnter(const Collision& /*collision*/) {}
 
 protected:
+    // A copy is a new, unattached component with the original's enabled switch: only the
+    // subclass's fields are copied (SceneObject::AddComponentCopy).
+    Component(const Component& other) : Trackable(), _enabled(other._enabled) {}
+
     virtual void OnCreate() {}      // inside Instantiate / AddComponent, after authored values are set
     virtual void OnActivate() {}    // every time it becomes active in the hierarchy
     virtual void OnFirstFrame() {}  // once, before its first OnFrame

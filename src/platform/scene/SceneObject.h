@@ -39,6 +39,11 @@ public:
     Scene* GetScene() const { return _scene; }
     std::string Path() const { return _tf.Path(); }
 
+    // A hint that the object never moves (batching and baking tools read it); nothing in the
+    // engine refuses to move a static object.
+    bool IsStatic() const { return _isStatic; }
+    void SetStatic(bool isStatic) { _isStatic = isStatic; }
+
     // Keeps the object's root (and so the object) when another scene is loaded alone.
     void KeepAcrossLoads();
 
@@ -50,6 +55,14 @@ public:
         T& ref = *c;
         Attach(std::move(c));
         return ref;
+    }
+
+    // A new T on this object holding a copy of every field of `original` (another object's
+    // component, usually); it is created like any added component.
+    template <class T>
+    T& AddComponentCopy(const T& original) {
+        static_assert(std::is_copy_constructible_v<T>, "a copied component needs copyable fields");
+        return AddComponent<T>(original);
     }
 
     template <class T>
@@ -128,6 +141,7 @@ private:
     bool _activeSelf = true;
     bool _activeInHierarchy = true;
     bool _destroyQueued = false;
+    bool _isStatic = false;
     bool _dying = false;  // torn down at this end of frame
 };
 

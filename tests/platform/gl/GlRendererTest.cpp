@@ -406,5 +406,27 @@ TEST_F(GlScene, WithoutACameraOnlyTheBackgroundAndTheUiAreDrawn) {
     EXPECT_EQ(renderer->LastStats().meshInstances, 0);
 }
 
+TEST_F(GlScene, ShadowOnlyRenderersStayOutOfThePictureAndTangentsDoNotChangeIt) {
+    auto red = Material::Create(Material::kUnlit, {1, 0, 0, 1});
+    MeshRenderer& front = AddCube({0, 0, 0}, red);
+    AddCube({0, 0, 3}, Material::Create(Material::kUnlit, {0, 1, 0, 1}));  // hidden behind it
+    front.SetReceiveShadows(false);
+    front.SetShadowCasting(ShadowCastingMode::TwoSided);
+    Render();
+    EXPECT_TRUE(Near(Pixel(kCx, kCy), {1, 0, 0}));
+    front.SetShadowCasting(ShadowCastingMode::ShadowsOnly);
+    Render();
+    EXPECT_TRUE(Near(Pixel(kCx, kCy), {0, 1, 0}));
+    EXPECT_EQ(renderer->LastStats().meshInstances, 1);
+
+    // A mesh that carries tangents is uploaded with them and draws as before.
+    front.SetShadowCasting(ShadowCastingMode::Off);
+    auto withTangents = std::make_shared<Mesh>(*cube);
+    withTangents->SetTangents(std::vector<Vec4>(static_cast<size_t>(cube->VertexCount()), Vec4{1, 0, 0, 1}));
+    front.SetMesh(withTangents);
+    Render();
+    EXPECT_TRUE(Near(Pixel(kCx, kCy), {1, 0, 0}));
+}
+
 }  // namespace
 }  // namespace Platform::Testing

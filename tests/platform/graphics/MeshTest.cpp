@@ -118,5 +118,20 @@ TEST(Mesh, EveryEditBumpsTheVersionAndBadIndicesAreRefused) {
     EXPECT_EQ(copy.TriangleCount(), 1);
 }
 
+TEST(Mesh, TangentsAreKeptCopiedAndClearedWithTheRest) {
+    Mesh m;
+    m.SetPositions({{0, 0, 0}, {0, 1, 0}, {1, 0, 0}});
+    EXPECT_TRUE(m.Tangents().empty());
+    const uint64_t before = m.Version();
+    m.SetTangents({{1, 0, 0, 0}, {1, 0, 0, 0}, {0, 0, 1, -1}});
+    EXPECT_GT(m.Version(), before);
+    Mesh copy;
+    copy = m;
+    EXPECT_EQ(copy.Tangents(), m.Tangents());
+    EXPECT_EQ(Mesh(m).Tangents()[2], (Vec4{0, 0, 1, -1}));
+    m.Clear();
+    EXPECT_TRUE(m.Tangents().empty());
+}
+
 }  // namespace
 }  // namespace Platform

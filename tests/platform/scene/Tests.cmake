@@ -1,1 +1,1 @@
-list(APPEND PLATFORM_TEST_SOURCES ${CMAKE_CURRENT_LIST_DIR}/ComponentLifecycleTest.cpp ${CMAKE_CURRENT_LIST_DIR}/HierarchyTest.cpp ${CMAKE_CURRENT_LIST_DIR}/ScenesTest.cpp)
+list(APPEND PLATFORM_TEST_SOURCES ${CMAKE_CURRENT_LIST_DIR}/ComponentLifecycleTest.cpp ${CMAKE_CURRENT_LIST_DIR}/HierarchyTest.cpp ${CMAKE_CURRENT_LIST_DIR}/ScenesTest.cpp ${CMAKE_CURRENT_LIST_DIR}/StaticAndCopyTest.cpp)
