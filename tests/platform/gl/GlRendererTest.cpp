@@ -413,10 +413,10 @@ TEST_F(GlScene, ShadowOnlyRenderersStayOutOfThePictureAndTangentsDoNotChangeIt) 
     front.SetReceiveShadows(false);
     front.SetShadowCasting(ShadowCastingMode::TwoSided);
     Render();
-    EXPECT_TRUE(Near(Pixel(kCx, kCy), {1, 0, 0}));
+    EXPECT_TRUE(Near(Pixel(kCx, kCy), {1, 0, 0}, kPixelTolerance));
     front.SetShadowCasting(ShadowCastingMode::ShadowsOnly);
     Render();
-    EXPECT_TRUE(Near(Pixel(kCx, kCy), {0, 1, 0}));
+    EXPECT_TRUE(Near(Pixel(kCx, kCy), {0, 1, 0}, kPixelTolerance));
     EXPECT_EQ(renderer->LastStats().meshInstances, 1);
 
     // A mesh that carries tangents is uploaded with them and draws as before.
@@ -425,7 +425,7 @@ TEST_F(GlScene, ShadowOnlyRenderersStayOutOfThePictureAndTangentsDoNotChangeIt) 
     withTangents->SetTangents(std::vector<Vec4>(static_cast<size_t>(cube->VertexCount()), Vec4{1, 0, 0, 1}));
     front.SetMesh(withTangents);
     Render();
-    EXPECT_TRUE(Near(Pixel(kCx, kCy), {1, 0, 0}));
+    EXPECT_TRUE(Near(Pixel(kCx, kCy), {1, 0, 0}, kPixelTolerance));
 }
 
 }  // namespace
