@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "app/AppLifecycle.h"
 #include "app/Bot.h"
 #include "app/FrameLoop.h"
 #include "app/FrameStats.h"
@@ -40,8 +41,10 @@ constexpr int kMaxFramesForLevels = 1'000'000;
 // How long a quitting run waits for the answers to event batches in flight.
 constexpr std::chrono::milliseconds kEventQuitGrace{2000};
 
-void PrintReport(const FrameStats& stats, const Platform::Engine& engine, const LevelTally& levels) {
-    std::printf("%s\n", BuildRunReport(stats, engine, levels.Completed(), levels.LevelFrames()).dump().c_str());
+void PrintReport(const FrameStats& stats, const Platform::Engine& engine, const LevelTally& levels, const FrameLoop& loop) {
+    nlohmann::ordered_json report = BuildRunReport(stats, engine, levels.Completed(), levels.LevelFrames());
+    AddDrawCalls(report, loop.LastRenderStats());
+    std::printf("%s\n", report.dump().c_str());
 }
 
 }  // namespace
@@ -69,6 +72,7 @@ int RunApp(const AppOptions& options) {
     loopSettings.screenshotFrame = options.screenshotFrame;
     loopSettings.width = options.width;
     loopSettings.height = options.height;
+    loopSettings.gles = options.gles;
     std::unique_ptr<FrameLoop> loop = FrameLoop::Create(!options.headless, loopSettings);
 
     Engine engine(loop->MakeClock());
@@ -83,6 +87,7 @@ int RunApp(const AppOptions& options) {
     OutsideServices::Of(engine);
     if (loop->HasWindow())
         if (auto device = SdlAudioDevice::Open()) AudioServer::Of(engine).SetDevice(std::move(device));
+    AppLifecycle lifecycle(engine, preferences, !options.release);
 
     ScriptedInput replay;
     if (!options.replayFile.empty()) {
@@ -126,7 +131,7 @@ int RunApp(const AppOptions& options) {
 
     if (!options.recordFile.empty()) ReplayFile::Save(options.recordFile, recorder.Events());
     if (!preferences.Save()) Log::Error("preferences could not be saved to " + preferences.FilePath().string());
-    if (options.reportJson) PrintReport(stats, engine, levels);
+    if (options.reportJson) PrintReport(stats, engine, levels, *loop);
     Preferences::SetCurrent(nullptr);
     return shot ? 0 : 1;
 }
