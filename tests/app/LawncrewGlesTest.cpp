@@ -1,7 +1,7 @@
 // The game drawn on an OpenGL ES 3.0 context and on the desktop one: at the same frames the
 // pictures agree pixel for pixel within a small tolerance, and the frames take as many draw calls.
 // Offscreen pictures of headless runs (the virtual clock: the same frames exactly), and a window
-// under a virtual X server through xvfb-run.
+// under a virtual X server through xvfb-run; and the window's default size on displays of three sizes.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -104,6 +104,27 @@ TEST_F(LawncrewGlesTest, AWindowOnOpenGlEsDrawsAsTheDesktopOne) {
     const Shot es = Run(xvfb, "", 0, true, false);
     EXPECT_NE(es.log.find("[Window] drawing on OpenGL ES"), std::string::npos) << es.log;
     ExpectAgree(desktop, es);
+}
+
+// Without a size the window is a phone's portrait 1080 × 1920, scaled down to the display it is on.
+TEST_F(LawncrewGlesTest, TheDefaultWindowIsAPortraitPhoneThatFitsTheDisplay) {
+    if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "no xvfb-run";
+    struct Display {
+        const char* screen;
+        int width, height;
+    };
+    for (const Display& d : {Display{"800x600", 337, 600}, Display{"1280x1024", 576, 1024}, Display{"1600x2000", 1080, 1920}}) {
+        SCOPED_TRACE(d.screen);
+        const std::filesystem::path png = dir / (std::string(d.screen) + ".png"), log = dir / "window.log";
+        const std::string command = std::string("xvfb-run -a -s '-screen 0 ") + d.screen + "x24' env ASAN_OPTIONS=detect_leaks=0 " +
+                                    LAWNCREW_EXE + " --offline --frames 1 --screenshot " + png.string() + " --assets " +
+                                    LC_TEST_ASSETS + " --data-dir " + (dir / "data").string() + " >/dev/null 2>" + log.string();
+        ASSERT_EQ(Testing::RunCommand(command).exitCode, 0) << command << "\n" << ReadAll(log);
+        std::string error;
+        const ScreenshotPicture picture = ScreenshotPicture::Load(png.string(), error);
+        EXPECT_EQ(picture.Width(), d.width) << error;
+        EXPECT_EQ(picture.Height(), d.height);
+    }
 }
 
 }  // namespace
