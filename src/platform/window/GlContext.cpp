@@ -5,9 +5,10 @@
 namespace Platform {
 namespace {
 
-// Context attributes and the GL library are read when a window is made: set them first.
+// Context attributes and the GL library are read when a window is made: set them first. The
+// library is loaded by the first GL window and kept while one is open, so a process draws with
+// one flavour at a time.
 void Prepare(GlApi api) {
-    SDL_GL_UnloadLibrary();
     // Mesa's X11 driver makes ES contexts through EGL; the desktop one through GLX.
     SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, api == GlApi::Es ? "1" : "0");
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
