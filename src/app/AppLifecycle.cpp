@@ -46,10 +46,9 @@ void AppLifecycle::OnInput() {
 
 void AppLifecycle::On(AppLifecycleEvent event) {
     switch (event) {
-        case AppLifecycleEvent::DidEnterBackground:
-            Platform::AudioServer::Of(_engine).SetPaused(true);
-            KeepEverything(Platform::AppLifecycleEventName(event));
-            break;
+        // Silent as soon as the system hides the game; what a kill would lose is kept once hidden.
+        case AppLifecycleEvent::WillEnterBackground: Platform::AudioServer::Of(_engine).SetPaused(true); break;
+        case AppLifecycleEvent::DidEnterBackground: KeepEverything(Platform::AppLifecycleEventName(event)); break;
         case AppLifecycleEvent::Terminating: KeepEverything(Platform::AppLifecycleEventName(event)); break;
         case AppLifecycleEvent::WillEnterForeground:
             if (auto* sender = _engine.FindFirst<GameEventSender>(true)) sender->OnApplicationPause(false);

@@ -33,9 +33,9 @@ TEST(LawncrewLifecycleTest, AKillRightAfterTheBackgroundLosesNothing) {
     // Mid-level: the bot pressed play long before and is mowing.
     std::ofstream(replay) << "{\"frame\":400,\"type\":\"key_down\",\"key\":\"H\"}\n"
                              "{\"frame\":401,\"type\":\"key_up\",\"key\":\"H\"}\n";
-    // Far more frames than the test waits for: only the kill ends it.
+    // Far more frames than the test waits for: the kill ends it (and the frame count, should it not).
     const std::string command = std::string("env ASAN_OPTIONS=detect_leaks=0 ") + LAWNCREW_EXE +
-                                " --headless --offline --bot --seed 7 --frames 100000000 --replay " + replay.string() +
+                                " --headless --offline --bot --seed 7 --frames 20000 --replay " + replay.string() +
                                 " --assets " + LC_TEST_ASSETS + " --data-dir " + data.string() + " 2>" + log.string() +
                                 " >/dev/null & echo $! >" + pidFile.string();
     ASSERT_EQ(std::system(command.c_str()), 0);
