@@ -120,6 +120,7 @@ std::unique_ptr<FrameLoop> FrameLoop::Create(bool wantWindow, const FrameLoopSet
         const Platform::GlApi api = settings.gles ? Platform::GlApi::Es : Platform::GlApi::Desktop;
         if (auto window = Platform::SdlWindow::Open("Lawn Crew", settings.width, settings.height, api, error)) {
             if (auto renderer = Platform::GlRenderer::Create(error)) {
+                if (window->Api() != api) Log::Warning("[Window] no desktop OpenGL context: drawing on OpenGL ES");
                 Log::Info("[Window] drawing on " + Platform::GlRenderer::ContextVersion());
                 return std::make_unique<WindowLoop>(settings, std::move(window), std::move(renderer));
             }

@@ -75,8 +75,6 @@ std::unique_ptr<HeadlessGl> HeadlessGl::Open(int width, int height, std::string&
     return gl;
 }
 
-GlApi HeadlessGl::Api() { return Shared().api; }
-
 HeadlessGl::~HeadlessGl() {
     SharedContext& shared = Shared();
     SDL_GL_MakeCurrent(shared.window, shared.context);

@@ -18,8 +18,6 @@ public:
     // the process decides the context's flavour (the desktop one falls back to ES by itself); asking
     // for ES once the desktop flavour is made fails.
     static std::unique_ptr<HeadlessGl> Open(int width, int height, std::string& error, GlApi api = GlApi::Desktop);
-    // The flavour of the process's offscreen context, once one is made.
-    static GlApi Api();
     ~HeadlessGl();
     HeadlessGl(const HeadlessGl&) = delete;
     HeadlessGl& operator=(const HeadlessGl&) = delete;
