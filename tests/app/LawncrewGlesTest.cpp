@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -43,8 +44,10 @@ struct Shot {
 class LawncrewGlesTest : public ::testing::Test {
 protected:
     // Runs until the picture of `frame`; `prefix` goes in front of the program (xvfb-run).
-    Shot Run(const std::string& prefix, const std::string& mode, int frame, bool gles, bool bot) {
-        const std::string name = mode + std::to_string(frame) + (gles ? "es" : "desktop");
+    // `drawsOnEs`: the context drawn on is ES (by default: when asked for).
+    Shot Run(const std::string& prefix, const std::string& mode, int frame, bool gles, bool bot,
+             std::optional<bool> drawsOnEs = std::nullopt) {
+        const std::string name = std::to_string(++_runs) + mode + std::to_string(frame) + (gles ? "es" : "desktop");
         const std::filesystem::path png = dir / (name + ".png"), log = dir / (name + ".log");
         const std::string command = prefix + "env ASAN_OPTIONS=detect_leaks=0 " + LAWNCREW_EXE + " " + mode +
                                     " --offline --seed 7 --report json" + (bot ? " --bot" : "") + (gles ? " --gles" : "") +
@@ -61,8 +64,7 @@ protected:
         std::string error;
         shot.picture = ScreenshotPicture::Load(png.string(), error);
         EXPECT_EQ(shot.picture.Width(), kWidth) << error << "\n" << shot.log;
-        // The context asked for is the one drawn on.
-        EXPECT_EQ(shot.log.find("drawing on OpenGL ES") != std::string::npos, gles) << shot.log;
+        EXPECT_EQ(shot.log.find("drawing on OpenGL ES") != std::string::npos, drawsOnEs.value_or(gles)) << shot.log;
         return shot;
     }
 
@@ -84,6 +86,7 @@ protected:
     }
 
     Platform::Testing::TempFolder dir;
+    int _runs = 0;
 };
 
 // The start screen (the lawn, the play button) and a level the bot plays, with the HUD.
@@ -104,6 +107,18 @@ TEST_F(LawncrewGlesTest, AWindowOnOpenGlEsDrawsAsTheDesktopOne) {
     const Shot es = Run(xvfb, "", 0, true, false);
     EXPECT_NE(es.log.find("[Window] drawing on OpenGL ES"), std::string::npos) << es.log;
     ExpectAgree(desktop, es);
+}
+
+// Where the system offers no desktop context of 3.3 (Mesa told to offer 3.0 at most), the window
+// and the offscreen pictures take the ES one by themselves, and draw the same.
+TEST_F(LawncrewGlesTest, WithoutADesktopContextTheDriverTakesOpenGlEs) {
+    if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "no xvfb-run";
+    const Shot desktop = Run("", "--headless", 120, false, false);
+    if (desktop.log.find("Mesa") == std::string::npos) GTEST_SKIP() << "not Mesa: its version cannot be capped";
+    const std::string capped = "env MESA_GL_VERSION_OVERRIDE=3.0 ";
+    ExpectAgree(desktop, Run(capped, "--headless", 120, false, false, true));
+    const Shot window = Run("xvfb-run -a -s '-screen 0 1280x1024x24' " + capped, "", 0, false, false, true);
+    EXPECT_NE(window.log.find("[Window] no desktop OpenGL context: drawing on OpenGL ES"), std::string::npos) << window.log;
 }
 
 // Without a size the window is a phone's portrait 1080 × 1920, scaled down to the display it is on.
