@@ -48,6 +48,9 @@ void DescribeOptions(Cli::OptionTable& t, AppOptions& o) {
                 o.reportJson = true;
                 return {};
             });
+    t.Flag("--gles", o.gles,
+           "draw on an OpenGL ES 3.0 context, as on a phone (window and\n"
+           "--screenshot pictures)");
     t.Flag("--release", o.release, "run as a release build (no developer checks or traces)");
     t.Flag("--offline", o.offline, "run without network: events are kept in the data directory");
     t.Value("--event-endpoint", "URL",

@@ -26,6 +26,7 @@ struct AppOptions {
     bool offline = false;       // the network reports no reachability
     bool bot = false;           // the bot plays
     int levels = -1;            // -1: no limit; else stop after this many completed levels
+    bool gles = false;          // draw on an OpenGL ES 3.0 context
 
     bool operator==(const AppOptions&) const = default;
 };

@@ -1,6 +1,5 @@
 #include "app/FrameLoop.h"
 
-#include <algorithm>
 #include <chrono>
 
 #include "platform/app/Application.h"
@@ -59,7 +58,7 @@ public:
 private:
     bool Shoot(Platform::Engine& engine) {
         std::string error;
-        auto gl = Platform::HeadlessGl::Open(_s.width, _s.height, error);
+        auto gl = Platform::HeadlessGl::Open(_s.width, _s.height, error, _s.gles ? Platform::GlApi::Es : Platform::GlApi::Desktop);
         if (!gl) {
             Log::Error("[Screenshot] no offscreen GL context for " + _s.screenshotFile + ": " + error);
             return false;
@@ -70,7 +69,9 @@ private:
             Log::Error("[Screenshot] the renderer cannot start: " + error);
             return false;
         }
+        Log::Info("[Screenshot] drawing on " + Platform::GlRenderer::ContextVersion());
         renderer->Render(engine, _s.width, _s.height);
+        _lastRender = renderer->LastStats();
         return gl->WritePng(_s.screenshotFile);
     }
     FrameLoopSettings _s;
@@ -95,6 +96,7 @@ public:
             engine.Step();
             stats.Add(t.Ms());
             _renderer->Render(engine, w, h);
+            _lastRender = _renderer->LastStats();
             bool last = (_s.frames >= 0 && i == _s.frames - 1) || (stop && stop()) || EndsOnScreenshot(_s, i);
             if (IsScreenshotFrame(_s, i, last ? i : -2)) ok = Platform::WriteFramebufferPng(_s.screenshotFile, w, h) && ok;
             _window->SwapBuffers();  // paced by the display's refresh
@@ -114,12 +116,14 @@ private:
 std::unique_ptr<FrameLoop> FrameLoop::Create(bool wantWindow, const FrameLoopSettings& settings) {
     if (wantWindow) {
         std::string error;
-        // A phone-shaped window that fits a desktop screen; the game scales to it.
-        int h = std::min(settings.height, 960);
-        int w = settings.width * h / settings.height;
-        if (auto window = Platform::SdlWindow::Open("Lawn Crew", w, h, error)) {
-            if (auto renderer = Platform::GlRenderer::Create(error))
+        // Phone-shaped; the window scales it down to fit the desktop's screen, the game scales to it.
+        const Platform::GlApi api = settings.gles ? Platform::GlApi::Es : Platform::GlApi::Desktop;
+        if (auto window = Platform::SdlWindow::Open("Lawn Crew", settings.width, settings.height, api, error)) {
+            if (auto renderer = Platform::GlRenderer::Create(error)) {
+                if (window->Api() != api) Log::Warning("[Window] no desktop OpenGL context: drawing on OpenGL ES");
+                Log::Info("[Window] drawing on " + Platform::GlRenderer::ContextVersion());
                 return std::make_unique<WindowLoop>(settings, std::move(window), std::move(renderer));
+            }
         }
         Log::Warning("no window (" + error + "): running headless");
     }

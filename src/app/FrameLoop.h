@@ -4,9 +4,11 @@
 // offscreen GL context).
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/FrameStats.h"
+#include "platform/gl/GlRenderer.h"
 #include "platform/input/InputSource.h"
 #include "platform/scene/Engine.h"
 
@@ -19,6 +21,7 @@ struct FrameLoopSettings {
     int screenshotFrame = -1;  // -1: the last frame
     int width = 1080;
     int height = 1920;
+    bool gles = false;         // draw on an OpenGL ES 3.0 context (window and offscreen pictures)
 };
 
 // What stops a run besides the frame count (the bot's level count, for one).
@@ -36,6 +39,11 @@ public:
     virtual std::unique_ptr<Platform::Clock> MakeClock() = 0;
     // Runs the frames; false when the screenshot could not be written.
     virtual bool Run(Platform::Engine& engine, FrameStats& stats, const StopCondition& stop) = 0;
+    // What the last frame drawn took; empty when nothing was drawn (headless without a picture).
+    const std::optional<Platform::GlRenderStats>& LastRenderStats() const { return _lastRender; }
+
+protected:
+    std::optional<Platform::GlRenderStats> _lastRender;
 };
 
 }  // namespace LawnCrew

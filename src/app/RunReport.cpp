@@ -91,4 +91,14 @@ nlohmann::ordered_json BuildRunReport(const FrameStats& stats, const Platform::E
     return report;
 }
 
+void AddDrawCalls(nlohmann::ordered_json& report, const std::optional<Platform::GlRenderStats>& lastFrame) {
+    if (!lastFrame) {
+        report["draw_calls"] = nullptr;
+        return;
+    }
+    report["draw_calls"] = {{"mesh", lastFrame->meshDrawCalls},
+                            {"quad", lastFrame->quadDrawCalls},
+                            {"total", lastFrame->meshDrawCalls + lastFrame->quadDrawCalls}};
+}
+
 }  // namespace LawnCrew

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/FrameStats.h"
+#include "platform/gl/GlRenderer.h"
 #include "platform/scene/Engine.h"
 
 namespace LawnCrew {
@@ -17,5 +18,9 @@ namespace LawnCrew {
 nlohmann::ordered_json BuildRunReport(const FrameStats& stats, const Platform::Engine& engine,
                                       std::optional<int> levelsCompleted = std::nullopt,
                                       const std::vector<int>& levelFrames = {});
+
+// "draw_calls": the GL draw calls of the last frame drawn ("mesh", "quad", "total"); null when the
+// run drew nothing.
+void AddDrawCalls(nlohmann::ordered_json& report, const std::optional<Platform::GlRenderStats>& lastFrame);
 
 }  // namespace LawnCrew

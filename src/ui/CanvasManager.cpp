@@ -3,6 +3,7 @@
 #include "ui/CanvasManager.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <string>
 
@@ -17,7 +18,6 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/time/Time.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/SafeArea.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiRect.h"
 
@@ -38,6 +38,13 @@ float SmoothStep01(float t) {
 std::string WholeNumber(float v) {
     const long n = std::lround(v);
     return std::to_string(n == 0 ? 0L : n);
+}
+
+// The shortest text that reads back as the same float: "1080", "88.5".
+std::string FloatText(float v) {
+    char buffer[32];
+    const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, v);
+    return ec == std::errc() ? std::string(buffer, end) : std::to_string(v);
 }
 
 float ShakeCurveAt(float t) {
@@ -88,6 +95,7 @@ Platform::Routine CanvasManager::crtn_WaitAndInit() {
         return game && !game->IsGameRunning();
     });
     if (ListenToGameStats && !_subscribed) SubscribeToGameStats();
+    co_await Platform::WaitUntil([] { return Platform::Application::Current().isPlaying(); });
     ICoreGame* game = ICoreGame::Instance();
     if (SaveManager* save = game ? game->SaveManager.Get() : nullptr) {
         _isSoundOn = save->VolumeSFX() > 0;
@@ -209,19 +217,20 @@ void CanvasManager::Reset() {
 
 void CanvasManager::Refresh() {
     const Platform::Application& app = Platform::Application::Current();
-    const Platform::ScreenRect area = app.safeArea();
+    const Platform::SafeAreaRect area = app.safeAreaFromBottom();
     if (area == LastSafeArea) return;
     LastSafeArea = area;
     const int w = app.screenWidth(), h = app.screenHeight();
     if (Platform::UiRect* panel = Panel.Get()) {
-        // The device counts the safe area from the top of the screen; anchors count from the bottom.
-        const Platform::SafeArea::AnchorBox anchors = Platform::SafeArea::Anchors(area, w, h);
-        panel->SetAnchors(anchors.min, anchors.max);
+        if (w > 0 && h > 0) {
+            const float sw = static_cast<float>(w), sh = static_cast<float>(h);
+            panel->SetAnchors({area.x / sw, area.y / sh}, {(area.x + area.width) / sw, (area.y + area.height) / sh});
+        }
     }
     const Platform::SceneObject* canvas = CanvasObject.Get();
-    Platform::Log::Info("New safe area applied to " + (canvas ? canvas->Name() : std::string()) + ": x=" + std::to_string(area.x) +
-                        ", y=" + std::to_string(area.y) + ", w=" + std::to_string(area.width) + ", h=" +
-                        std::to_string(area.height) + " on full extents w=" + std::to_string(w) + ", h=" + std::to_string(h));
+    Platform::Log::Info("New safe area applied to " + (canvas ? canvas->Name() : std::string()) + ": x=" + FloatText(area.x) +
+                        ", y=" + FloatText(area.y) + ", w=" + FloatText(area.width) + ", h=" + FloatText(area.height) +
+                        " on full extents w=" + std::to_string(w) + ", h=" + std::to_string(h));
     if (Platform::Camera* camera = EffectCamera.Get()) camera->SetOrthographicSize(static_cast<float>(w));
 }
 

@@ -63,8 +63,8 @@ public:
 
     // Found when created.
     Platform::Ref<Platform::UiRect> Panel;
-    // The safe area last applied; all zero until the first.
-    Platform::ScreenRect LastSafeArea{};
+    // The safe area last applied, measured from the bottom of the screen; all zero until the first.
+    Platform::SafeAreaRect LastSafeArea{};
 
     // ---- Numbers: reading gives the stored value; writing animates to the new one and stores it
     int Score() const { return _score; }

@@ -14,7 +14,7 @@ void PrintTo(const AppOptions& o, std::ostream* out) {
          << " release " << o.release << " assets \"" << o.assetsDir << "\" size " << o.width << "x" << o.height
          << " record \"" << o.recordFile << "\" replay \"" << o.replayFile << "\" screenshot \"" << o.screenshotFile
          << "\" at " << o.screenshotFrame << " endpoint \"" << o.eventEndpoint << "\" offline " << o.offline << " bot "
-         << o.bot << " levels " << o.levels;
+         << o.bot << " levels " << o.levels << " gles " << o.gles;
 }
 
 namespace {
@@ -30,9 +30,9 @@ TEST(CommandLine, SetsWhatEachOptionNames) {
         {{"--headless", "--frames", "0", "--bot", "--levels", "3", "--seed", "18446744073709551615", "--data-dir", "d",
           "--width", "64", "--height", "16384", "--record", "r.jsonl", "--replay", "p.jsonl", "--screenshot", "s.png",
           "--screenshot-frame", "7", "--report", "json", "--release", "--offline", "--event-endpoint",
-          "https://events.test/ev", "--assets", LC_TEST_ASSETS},
+          "https://events.test/ev", "--assets", LC_TEST_ASSETS, "--gles"},
          [](AppOptions& o) {
-             o.headless = o.bot = o.reportJson = o.release = o.offline = true;
+             o.headless = o.bot = o.reportJson = o.release = o.offline = o.gles = true;
              o.frames = 0;
              o.levels = 3;
              o.seed = 18446744073709551615ull;
@@ -108,6 +108,7 @@ TEST(CommandLine, NamesWhatIsWrongInOneLine) {
         {{"--headless", "-x"}, "unknown option \"-x\" (see --help)"},
         {{"600"}, "unexpected argument \"600\" (see --help)"},
         {{"--release", "1"}, "unexpected argument \"1\" (see --help)"},
+        {{"--gles", "yes"}, "unexpected argument \"yes\" (see --help)"},
         {{"--bot=1"}, "--bot takes no value"},
         // Help does not hide a mistake.
         {{"--help", "--nope"}, "unknown option \"--nope\" (see --help)"},

@@ -140,11 +140,12 @@ TEST_F(CanvasManagerTest, TheSafeAreaIsAppliedOnceEachTimeItChanges) {
     };
     ASSERT_EQ(applied("x=0, y=0, w=1080, h=1920"), 1);  // when created
 
+    // The system counts from the top (a 90 px notch); the canvas from the bottom (70 px below).
     const Platform::ScreenRect notch{0, 90, 1080, 1760};
     Platform::Application::Current().setSafeArea(notch);
     engine.RunFrames(3);
-    EXPECT_EQ(applied("x=0, y=90, w=1080, h=1760"), 1);
-    EXPECT_EQ(Canvas().LastSafeArea, notch);
+    EXPECT_EQ(applied("x=0, y=70, w=1080, h=1760"), 1);
+    EXPECT_EQ(Canvas().LastSafeArea, (Platform::SafeAreaRect{0, 70, 1080, 1760}));
     const Platform::SafeArea::AnchorBox anchors = Platform::SafeArea::Anchors(notch, 1080, 1920);
     EXPECT_EQ(Canvas().Panel->AnchorMin(), anchors.min);
     EXPECT_EQ(Canvas().Panel->AnchorMax(), anchors.max);
@@ -159,6 +160,36 @@ TEST_F(CanvasManagerTest, TheSafeAreaIsAppliedOnceEachTimeItChanges) {
     EXPECT_EQ(Canvas().Panel->AnchorMin(), Platform::Vec2(0, 0));
     EXPECT_EQ(Canvas().Panel->AnchorMax(), Platform::Vec2(1, 1));
 }
+
+// A window resized while the game runs: the safe area that follows the screen is applied again,
+// and the canvas scales to the new size.
+TEST_F(CanvasManagerTest, TheSafeAreaAndTheCanvasFollowAResizedScreen) {
+    StartUp();
+    Platform::Application::Current().setScreenSize(540, 960);
+    engine.Step();
+    EXPECT_EQ(CountLines(log.Sink(), "New safe area applied to CoreCanvas: x=0, y=0, w=540, h=960 on full extents w=540, h=960",
+                         LogSeverity::Info),
+              1);
+    EXPECT_EQ(Canvas().Panel->AnchorMax(), Platform::Vec2(1, 1));
+    const Platform::UiArea button = screens.settingsButton->Object().Get<Platform::UiRect>()->ScreenArea();
+    EXPECT_LE(button.x + button.width, 540.5f) << "the canvas kept its old size";
+    EXPECT_LE(button.y + button.height, 960.5f) << "the canvas kept its old size";
+}
+
+// The saved sound volume (0 here) is read once the application reports that it is playing: one
+// that is being ended never gets there, and the icon keeps its default.
+class CanvasWaitsToPlay : public CanvasManagerTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(CanvasWaitsToPlay, TheSoundIconIsReadOnlyOnceTheApplicationPlays) {
+    const bool terminating = GetParam();
+    if (terminating) Platform::Application::Current().Report(Platform::AppLifecycleEvent::Terminating);
+    StartUp([this](CanvasManager&) { core->SaveManager->SetVolumeSFX(0); });
+    SettleAnimations();
+    EXPECT_EQ(Canvas().IsSoundOn(), terminating);
+    EXPECT_EQ(Canvas().SoundIcon->Sprite(), terminating ? Canvas().SoundOn : Canvas().SoundOff);
+}
+
+INSTANTIATE_TEST_SUITE_P(PlayingOrTerminating, CanvasWaitsToPlay, ::testing::Bool());
 
 TEST_F(CanvasManagerTest, PanelsFadeInAndArePutAwayWhenTheirHideEnds) {
     StartUp();

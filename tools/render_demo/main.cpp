@@ -58,7 +58,7 @@ int main(int argc, char** argv) {
     std::unique_ptr<SdlWindow> window;
     std::unique_ptr<HeadlessGl> offscreen;
     if (!o.hidden) {
-        window = SdlWindow::Open("Lawn Crew: render demo", o.width, o.height, error);
+        window = SdlWindow::Open("Lawn Crew: render demo", o.width, o.height, GlApi::Desktop, error);
         if (!window) Log::Warning("[render_demo] " + error + "; drawing offscreen");
     }
     if (!window) {

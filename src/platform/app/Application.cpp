@@ -26,6 +26,35 @@ Application::Application() : _osVersion(DetectOsVersion()) {
     _country = std::move(locale.country);
 }
 
+SafeAreaRect Application::safeAreaFromBottom() const {
+    const ScreenRect a = safeArea();
+    return {static_cast<float>(a.x), static_cast<float>(_screenHeight - a.y - a.height), static_cast<float>(a.width),
+            static_cast<float>(a.height)};
+}
+
+int Application::AddLifecycleListener(AppLifecycleListener listener) {
+    const int token = _nextListenerToken++;
+    _lifecycleListeners.emplace_back(token, std::move(listener));
+    return token;
+}
+
+void Application::RemoveLifecycleListener(int token) {
+    std::erase_if(_lifecycleListeners, [token](const auto& entry) { return entry.first == token; });
+}
+
+void Application::Report(AppLifecycleEvent event) {
+    switch (event) {
+        case AppLifecycleEvent::DidEnterBackground: _inBackground = true; break;
+        case AppLifecycleEvent::WillEnterForeground: _inBackground = false; break;
+        case AppLifecycleEvent::Terminating: _terminating = true; break;
+        case AppLifecycleEvent::LowMemory: ++_lowMemoryWarnings; break;
+        default: break;
+    }
+    // A listener may remove itself while it is told.
+    const auto listeners = _lifecycleListeners;
+    for (const auto& [token, listener] : listeners) listener(event);
+}
+
 Application& Application::Current() {
     static Application current;
     return current;

@@ -4,17 +4,25 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
+#include "platform/app/AppLifecycle.h"
 #include "platform/app/SystemLanguage.h"
 
 namespace Platform {
 
 enum class RuntimePlatform { Mobile, Desktop, EditorTooling };
 
-// In pixels, origin at the top-left of the screen.
+// In pixels, origin at the top-left of the screen (as the system reports a safe area).
 struct ScreenRect {
     int x = 0, y = 0, width = 0, height = 0;
     bool operator==(const ScreenRect&) const = default;
+};
+
+// The safe area as games are given it: floats, origin at the bottom-left of the screen.
+struct SafeAreaRect {
+    float x = 0, y = 0, width = 0, height = 0;
+    bool operator==(const SafeAreaRect&) const = default;
 };
 
 class Application {
@@ -55,9 +63,26 @@ public:
     // so the order of the command-line options does not matter.
     ScreenRect safeArea() const { return _safeArea.value_or(ScreenRect{0, 0, _screenWidth, _screenHeight}); }
     void setSafeArea(ScreenRect area) { _safeArea = area; }
+    // The same area measured from the bottom of the screen: y is the height of the bottom inset.
+    SafeAreaRect safeAreaFromBottom() const;
 
     int targetFrameRate() const { return _targetFrameRate; }
     void setTargetFrameRate(int fps) { _targetFrameRate = fps; }
+
+    // Playing: frames are being run (the engine says so at its first frame) and the application is
+    // not being ended.
+    bool isPlaying() const { return _playing && !_terminating; }
+    void setPlaying(bool playing) { _playing = playing; }
+    // Between did-enter-background and will-enter-foreground.
+    bool isInBackground() const { return _inBackground; }
+    int lowMemoryWarnings() const { return _lowMemoryWarnings; }
+
+    // The system's life-cycle events: the facts above change first, then every listener hears it,
+    // at once (a hidden application may be killed before its next frame). Returns a token for
+    // RemoveLifecycleListener.
+    int AddLifecycleListener(AppLifecycleListener listener);
+    void RemoveLifecycleListener(int token);
+    void Report(AppLifecycleEvent event);
 
     static Application& Current();
 
@@ -74,6 +99,12 @@ private:
     int _screenHeight = 1920;
     std::optional<ScreenRect> _safeArea;
     int _targetFrameRate = 60;
+    bool _playing = false;
+    bool _terminating = false;
+    bool _inBackground = false;
+    int _lowMemoryWarnings = 0;
+    std::vector<std::pair<int, AppLifecycleListener>> _lifecycleListeners;
+    int _nextListenerToken = 1;
 };
 
 }  // namespace Platform

@@ -17,6 +17,8 @@ public:
     }
     // Interleaved stereo.
     virtual void Submit(const std::vector<float>& /*stereo*/) {}
+    // The application went to the background (true) or came back: silence, and nothing queued.
+    virtual void SetPaused(bool /*paused*/) {}
 };
 
 // Keeps everything it is given.

@@ -28,7 +28,14 @@ void AudioServer::Remove(AudioSource& s) {
 
 void AudioServer::OnAfterLateFrame() { Mix(Time::realFrameDelta()); }
 
+void AudioServer::SetPaused(bool paused) {
+    if (paused == _paused) return;
+    _paused = paused;
+    _device->SetPaused(paused);
+}
+
 void AudioServer::Mix(float realDelta) {
+    if (_paused) return;
     if (_sources.empty() && !_device->WantsSamples()) return;
     const bool mixing = _device->WantsSamples();
     const size_t frames = _device->FramesWanted(realDelta);

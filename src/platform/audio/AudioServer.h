@@ -19,6 +19,9 @@ public:
     static AudioServer& Of(Engine& engine) { return engine.Service<AudioServer>(); }
 
     void SetDevice(std::unique_ptr<AudioDevice> device) { _device = std::move(device); }
+    // While paused (the application in the background) no source advances and nothing is mixed.
+    void SetPaused(bool paused);
+    bool IsPaused() const { return _paused; }
     AudioDevice& Device() { return *_device; }
     AudioMixer& Mixer() { return _mixer; }
     size_t PlayingCount() const { return _sources.size(); }
@@ -39,6 +42,7 @@ private:
     std::vector<AudioSource*> _sources;
     std::vector<float> _buffer;
     int _listeners = 0;
+    bool _paused = false;
 };
 
 }  // namespace Platform

@@ -49,4 +49,9 @@ void SdlAudioDevice::Submit(const std::vector<float>& stereo) {
     if (!stereo.empty()) SDL_QueueAudio(_id, stereo.data(), static_cast<Uint32>(stereo.size() * sizeof(float)));
 }
 
+void SdlAudioDevice::SetPaused(bool paused) {
+    if (paused) SDL_ClearQueuedAudio(_id);
+    SDL_PauseAudioDevice(_id, paused ? 1 : 0);
+}
+
 }  // namespace Platform

@@ -15,6 +15,7 @@ public:
     bool WantsSamples() const override { return true; }
     size_t FramesWanted(float realDelta) const override;
     void Submit(const std::vector<float>& stereo) override;
+    void SetPaused(bool paused) override;
 
 private:
     SdlAudioDevice(unsigned id, int rate) : _id(id), _rate(rate) {}

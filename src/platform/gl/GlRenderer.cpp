@@ -87,6 +87,11 @@ void GlRenderer::SetSpriteDirectory(std::filesystem::path dir) { _impl->r.textur
 
 const GlRenderStats& GlRenderer::LastStats() const { return _impl->stats; }
 
+std::string GlRenderer::ContextVersion() {
+    const char* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+    return version ? version : "";
+}
+
 void GlRenderer::Render(Engine& engine, int width, int height) {
     Impl& d = *_impl;
     d.stats = {};

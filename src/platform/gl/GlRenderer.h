@@ -43,6 +43,8 @@ public:
     // Sprites are "<dir>/<name>.png"; by default $LC_ASSETS/sprites, else assets/sprites.
     void SetSpriteDirectory(std::filesystem::path dir);
     const GlRenderStats& LastStats() const;
+    // The current context's version line, e.g. "OpenGL ES 3.2 Mesa 22.3.6".
+    static std::string ContextVersion();
 
 private:
     struct Impl;

@@ -11,43 +11,46 @@ namespace {
 struct SharedContext {
     SDL_Window* window = nullptr;
     SDL_GLContext context = nullptr;
+    GlApi api = GlApi::Desktop;
     std::string error;  // why it could not be made; it is not tried again
 };
 
-// Made on first use, never torn down: see the header.
-SharedContext& Shared() {
-    static SharedContext* shared = [] {
+// Made on first use, with the flavour first asked for, never torn down: see the header.
+SharedContext& Shared(GlApi wanted) {
+    static SharedContext* shared = [wanted] {
         auto* s = new SharedContext();
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
             s->error = std::string("[HeadlessGl] cannot start the video system: ") + SDL_GetError();
             return s;
         }
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
-        s->window = SDL_CreateWindow("offscreen", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, 16, 16,
-                                     SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
-        if (!s->window) {
-            s->error = std::string("[HeadlessGl] cannot open a window: ") + SDL_GetError();
-            return s;
-        }
-        s->context = SDL_GL_CreateContext(s->window);
-        if (!s->context) s->error = std::string("[HeadlessGl] cannot create an OpenGL 3.3 context: ") + SDL_GetError();
+        std::string error;
+        const GlWindowAndContext made = OpenGlWindow("offscreen", 16, 16, SDL_WINDOW_HIDDEN, wanted, error);
+        s->window = static_cast<SDL_Window*>(made.window);
+        s->context = static_cast<SDL_GLContext>(made.context);
+        s->api = made.api;
+        if (!s->context) s->error = "[HeadlessGl] " + error;
         return s;
     }();
     return *shared;
 }
 
+SharedContext& Shared() { return Shared(GlApi::Desktop); }
+
 }  // namespace
 
-std::unique_ptr<HeadlessGl> HeadlessGl::Open(int width, int height, std::string& error) {
+std::unique_ptr<HeadlessGl> HeadlessGl::Open(int width, int height, std::string& error, GlApi api) {
     if (width <= 0 || height <= 0) {
         error = "[HeadlessGl] the size must be positive";
         return nullptr;
     }
-    SharedContext& shared = Shared();
+    SharedContext& shared = Shared(api);
     if (!shared.context) {
         error = shared.error;
+        return nullptr;
+    }
+    // One GL library per process: the flavour of the first context stays.
+    if (api == GlApi::Es && shared.api != GlApi::Es) {
+        error = std::string("[HeadlessGl] this process already draws with ") + GlApiName(shared.api);
         return nullptr;
     }
     SDL_GL_MakeCurrent(shared.window, shared.context);

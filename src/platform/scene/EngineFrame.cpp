@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/app/Application.h"
 #include "platform/input/Input.h"
 #include "platform/scene/Engine.h"
 
@@ -51,6 +52,8 @@ void Engine::ForEachServer(F&& call) {
 
 void Engine::Step() {
     _inFrame = true;
+    // Running frames is what the application's playing means.
+    Application::Current().setPlaying(true);
     _clock->BeginFrame(_time.targetFrameRate);
     double now = _clock->Now();
     double real = now - _lastClock;

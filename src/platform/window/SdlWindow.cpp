@@ -2,7 +2,10 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <optional>
+
+#include "platform/app/Application.h"
 
 namespace Platform {
 namespace {
@@ -27,34 +30,38 @@ std::optional<Key> MapKey(SDL_Keycode k) {
     }
 }
 
+// The largest size of the window's proportions that fits the display's usable area, never larger
+// than asked for.
+void FitToDisplay(int& width, int& height) {
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) return;
+    const double scale = std::min({1.0, static_cast<double>(usable.w) / width, static_cast<double>(usable.h) / height});
+    width = std::max(1, static_cast<int>(width * scale));
+    height = std::max(1, static_cast<int>(height * scale));
+}
+
 }  // namespace
 
-std::unique_ptr<SdlWindow> SdlWindow::Open(const std::string& title, int width, int height, std::string& error) {
+std::unique_ptr<SdlWindow> SdlWindow::Open(const std::string& title, int width, int height, GlApi api,
+                                           std::string& error) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error = std::string("cannot start the video system: ") + SDL_GetError();
         return nullptr;
     }
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
-    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-    SDL_Window* w = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                                     SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    if (!w) {
-        error = std::string("cannot open a window: ") + SDL_GetError();
-        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-        return nullptr;
-    }
-    SDL_GLContext ctx = SDL_GL_CreateContext(w);
-    if (!ctx) {
-        error = std::string("cannot create an OpenGL 3.3 context: ") + SDL_GetError();
-        SDL_DestroyWindow(w);
+    FitToDisplay(width, height);
+    const GlWindowAndContext made =
+        OpenGlWindow(title, width, height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI, api, error);
+    if (!made.context) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return nullptr;
     }
     SDL_GL_SetSwapInterval(1);
-    return std::unique_ptr<SdlWindow>(new SdlWindow(w, ctx));
+    return std::unique_ptr<SdlWindow>(new SdlWindow(made.window, made.context, made.api));
+}
+
+bool SdlWindow::Push(const void* sdlEvent) {
+    SDL_Event copy = *static_cast<const SDL_Event*>(sdlEvent);
+    return SDL_PushEvent(&copy) == 1;
 }
 
 SdlWindow::~SdlWindow() {
@@ -85,10 +92,17 @@ void SdlWindow::PumpEvents() {
     const float sy = static_cast<float>(DrawableHeight()) / static_cast<float>(wh);
     // Window coordinates grow downwards; the game's pixels start bottom-left.
     auto pixel = [&](int x, int y) { return Vec2{static_cast<float>(x) * sx, static_cast<float>(wh - y) * sy}; };
+    Application& app = Application::Current();
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
             case SDL_QUIT: _quit = true; break;
+            case SDL_APP_WILLENTERBACKGROUND: app.Report(AppLifecycleEvent::WillEnterBackground); break;
+            case SDL_APP_DIDENTERBACKGROUND: app.Report(AppLifecycleEvent::DidEnterBackground); break;
+            case SDL_APP_WILLENTERFOREGROUND: app.Report(AppLifecycleEvent::WillEnterForeground); break;
+            case SDL_APP_DIDENTERFOREGROUND: app.Report(AppLifecycleEvent::DidEnterForeground); break;
+            case SDL_APP_TERMINATING: app.Report(AppLifecycleEvent::Terminating); break;
+            case SDL_APP_LOWMEMORY: app.Report(AppLifecycleEvent::LowMemory); break;
             case SDL_MOUSEBUTTONDOWN:
                 if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
                 _mouseDown = true;

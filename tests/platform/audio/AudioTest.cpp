@@ -91,6 +91,24 @@ TEST_F(AudioPlayback, WithoutAnActiveListenerTheMixIsSilent) {
     EXPECT_NEAR(capture->samples[10], 0.5f, 1e-3f);
 }
 
+// In the background nothing is mixed and the clip does not advance: it goes on where it was.
+TEST_F(AudioPlayback, APausedServerHoldsEverySourceWhereItWas) {
+    source.Play();
+    engine.RunFrames(2);
+    const float at = source.PlaybackTime();
+    server.SetPaused(true);
+    capture->samples.clear();
+    engine.RunFrames(10);  // longer than the clip
+    EXPECT_TRUE(capture->samples.empty());
+    EXPECT_TRUE(source.IsPlaying());
+    EXPECT_EQ(source.PlaybackTime(), at);
+    server.SetPaused(false);
+    engine.Step();
+    EXPECT_GT(source.PlaybackTime(), at);
+    ASSERT_FALSE(capture->samples.empty());
+    EXPECT_NEAR(capture->samples[10], 0.5f, 1e-3f);
+}
+
 TEST_F(AudioPlayback, PitchShortensTheClipAndDeactivationStopsIt) {
     source.pitch = 2;
     source.Play();

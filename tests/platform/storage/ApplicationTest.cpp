@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "support/ScopedEnv.h"
 
 namespace Platform {
@@ -62,6 +65,51 @@ TEST(Application, ResetToDefaultsForgetsSettersAndRereadsLang) {
     EXPECT_EQ(app.country(), "FR");
     EXPECT_EQ(app.platform(), RuntimePlatform::Desktop);
     EXPECT_EQ(app.safeArea(), (ScreenRect{0, 0, 1080, 1920}));
+}
+
+// A notch of 90 px at the top and a bar of 40 px at the bottom, as the system reports it and as
+// games measure it.
+TEST(Application, TheSafeAreaFromTheBottomCountsTheBottomInset) {
+    Application app;
+    app.setScreenSize(1080, 1920);
+    EXPECT_EQ(app.safeAreaFromBottom(), (SafeAreaRect{0, 0, 1080, 1920}));
+    app.setSafeArea({0, 90, 1080, 1790});
+    EXPECT_EQ(app.safeAreaFromBottom(), (SafeAreaRect{0, 40, 1080, 1790}));
+}
+
+TEST(Application, LifeCycleEventsChangeTheFactsBeforeListenersHearThem) {
+    Application app;
+    EXPECT_FALSE(app.isPlaying()) << "no frame has run";
+    app.setPlaying(true);
+    std::vector<std::string> heard;
+    const int token = app.AddLifecycleListener([&](AppLifecycleEvent e) {
+        heard.push_back(std::string(AppLifecycleEventName(e)) + (app.isInBackground() ? " hidden" : " shown"));
+    });
+    struct Step {
+        AppLifecycleEvent event;
+        bool background, playing;
+        int lowMemory;
+    };
+    const Step steps[] = {
+        {AppLifecycleEvent::WillEnterBackground, false, true, 0},
+        {AppLifecycleEvent::DidEnterBackground, true, true, 0},
+        {AppLifecycleEvent::LowMemory, true, true, 1},
+        {AppLifecycleEvent::WillEnterForeground, false, true, 1},
+        {AppLifecycleEvent::DidEnterForeground, false, true, 1},
+        {AppLifecycleEvent::Terminating, false, false, 1},
+    };
+    for (const Step& s : steps) {
+        app.Report(s.event);
+        EXPECT_EQ(app.isInBackground(), s.background) << AppLifecycleEventName(s.event);
+        EXPECT_EQ(app.isPlaying(), s.playing) << AppLifecycleEventName(s.event);
+        EXPECT_EQ(app.lowMemoryWarnings(), s.lowMemory) << AppLifecycleEventName(s.event);
+    }
+    EXPECT_EQ(heard, (std::vector<std::string>{"will-enter-background shown", "did-enter-background hidden",
+                                               "low-memory hidden", "will-enter-foreground shown",
+                                               "did-enter-foreground shown", "terminating shown"}));
+    app.RemoveLifecycleListener(token);
+    app.Report(AppLifecycleEvent::LowMemory);
+    EXPECT_EQ(heard.size(), 6u);
 }
 
 }  // namespace
