@@ -9,7 +9,7 @@
 #include "platform/input/ScriptedInput.h"
 #include "platform/scene/Engine.h"
 #include "platform/storage/Preferences.h"
-#include "platform/storage/StorageTestSupport.h"
+#include "support/TempFolder.h"
 
 namespace {
 

@@ -14,8 +14,8 @@
 #include <nlohmann/json.hpp>
 
 #include "app/ScreenshotPicture.h"
-#include "platform/storage/StorageTestSupport.h"
-#include "support/RunCommand.h"
+#include "support/TempFolder.h"
+#include "support/RunProgram.h"
 
 namespace {
 
@@ -55,7 +55,7 @@ protected:
                                     " --width " + std::to_string(kWidth) + " --height " + std::to_string(kHeight) +
                                     " --assets " + LC_TEST_ASSETS + " --data-dir " + (dir / ("data-" + name)).string() +
                                     " 2>" + log.string();
-        const Testing::CommandRun run = Testing::RunCommand(command);
+        const Platform::Testing::ProgramRun run = Platform::Testing::RunProgram(command);
         Shot shot;
         shot.log = ReadAll(log);
         EXPECT_EQ(run.exitCode, 0) << command << "\n" << shot.log;
@@ -134,7 +134,7 @@ TEST_F(LawncrewGlesTest, TheDefaultWindowIsAPortraitPhoneThatFitsTheDisplay) {
         const std::string command = std::string("xvfb-run -a -s '-screen 0 ") + d.screen + "x24' env ASAN_OPTIONS=detect_leaks=0 " +
                                     LAWNCREW_EXE + " --offline --frames 1 --screenshot " + png.string() + " --assets " +
                                     LC_TEST_ASSETS + " --data-dir " + (dir / "data").string() + " >/dev/null 2>" + log.string();
-        ASSERT_EQ(Testing::RunCommand(command).exitCode, 0) << command << "\n" << ReadAll(log);
+        ASSERT_EQ(Platform::Testing::RunProgram(command).exitCode, 0) << command << "\n" << ReadAll(log);
         std::string error;
         const ScreenshotPicture picture = ScreenshotPicture::Load(png.string(), error);
         EXPECT_EQ(picture.Width(), d.width) << error;

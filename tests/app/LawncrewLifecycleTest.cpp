@@ -14,7 +14,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/storage/StorageTestSupport.h"
+#include "support/TempFolder.h"
 #include "publishing/events/GameEventStorage.h"
 
 namespace {

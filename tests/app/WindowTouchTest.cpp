@@ -22,9 +22,9 @@
 #include "platform/app/Application.h"
 #include "platform/gl/DriverLeakSuppressions.h"
 #include "platform/ui/Button.h"
-#include "platform/storage/StorageTestSupport.h"
+#include "support/TempFolder.h"
 #include "platform/window/SdlWindow.h"
-#include "support/RunCommand.h"
+#include "support/RunProgram.h"
 #include "ui/ButtonPress.h"
 #include "ui/CanvasManager.h"
 #include "ui/CoreUIManager.h"
@@ -140,7 +140,7 @@ TEST(WindowTouchTest, FingersSteerTheMowerAndTheRecordedSessionReplaysToTheSameR
                                 " --frames " + std::to_string(stats.Count()) + " --width " + std::to_string(w) +
                                 " --height " + std::to_string(h) + " --assets " + LC_TEST_ASSETS + " --data-dir " +
                                 (dir / "replay").string() + " 2>" + (dir / "replay.log").string();
-    const Testing::CommandRun replay = Testing::RunCommand(command);
+    const Platform::Testing::ProgramRun replay = Platform::Testing::RunProgram(command);
     ASSERT_EQ(replay.exitCode, 0) << command;
     const nlohmann::ordered_json replayReport = nlohmann::ordered_json::parse(replay.out, nullptr, false);
     ASSERT_TRUE(replayReport.is_object()) << replay.out;

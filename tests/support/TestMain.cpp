@@ -15,6 +15,9 @@ int main(int argc, char** argv) {
     ::setenv("HOME", LC_GUARDED_HOME, 1);
     ::setenv("XDG_DATA_HOME", LC_GUARDED_HOME "/.local/share", 1);
     ::setenv("XDG_CACHE_HOME", LC_TEST_CACHE, 1);
+    // Libraries under the window runs (the sound server's client, the GL stack) keep their own
+    // settings there; they are not the player's data.
+    ::setenv("XDG_CONFIG_HOME", LC_TEST_CACHE "/config", 1);
     ::testing::InitGoogleTest(&argc, argv);
     const Platform::Testing::TempFolder dataDir;
     Platform::DataDirectory::SetCurrent(dataDir.Path());
