@@ -34,9 +34,9 @@ CustomGame::LevelDescription Lawn(int cells) {
     return d;
 }
 
-GameStage::GameStage(int cells, int movers, int capacity) : GameStage(Lawn(cells), movers, capacity) {}
+GameStage::GameStage(int cells, int movers, int capacity, float cutterScale) : GameStage(Lawn(cells), movers, capacity, cutterScale) {}
 
-GameStage::GameStage(const CustomGame::LevelDescription& level, int movers, int capacity)
+GameStage::GameStage(const CustomGame::LevelDescription& level, int movers, int capacity, float cutterScale)
     : _physics(Platform::Physics::Install(_engine)) {
     Platform::Log::SetTerminalEnabled(false);
     Platform::Preferences::SetCurrent(&_prefs);
@@ -53,6 +53,7 @@ GameStage::GameStage(const CustomGame::LevelDescription& level, int movers, int 
     content.levels = {Content::LevelTemplates::FromDescription(level, blades)};
     content.playerData = Content::LawnGameContent::DefaultPlayerData();
     content.playerData->WorkerUpgradables[0].workerCount = movers;
+    content.playerData->SpeedUpgradables[0].scale = cutterScale;
     content.initialPods = capacity;
     _engine.RegisterScene(1, "Main", [content](Platform::Scene& scene) { Content::BuildMainScene(scene, {}, content); });
     _engine.LoadScene(1);
