@@ -90,7 +90,7 @@ public:
     // Every frame is one period of the pace later in play, however long it took to draw: frame N
     // is the same moment in every run, and at 60 a second the headless run's frame N.
     std::unique_ptr<Platform::Clock> MakeClock() override {
-        return std::make_unique<Platform::VirtualClock>(std::chrono::duration<double>(_pacer.Period()).count());
+        return std::make_unique<Platform::VirtualClock>(_pacer.PeriodSeconds());
     }
 
     bool Run(Platform::Engine& engine, FrameStats& stats, const StopCondition& stop) override {

@@ -9,13 +9,16 @@ namespace {
 constexpr std::chrono::microseconds kVsyncSlack{2000};
 }  // namespace
 
-FramePacer::FramePacer(Clock::duration period, Clock::duration slack) : _period(period), _slack(slack) {}
+FramePacer::FramePacer(Clock::duration period, Clock::duration slack)
+    : _period(period), _seconds(std::chrono::duration<double>(period).count()), _slack(slack) {}
+
+FramePacer::FramePacer(double rate, Clock::duration slack)
+    : _period(std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / rate))), _seconds(1.0 / rate), _slack(slack) {}
 
 FramePacer FramePacer::ForDisplay(int refreshHz, bool vsync) {
     const bool paced = vsync && refreshHz > 0;
     const double rate = paced ? refreshHz : kFallbackRate;
-    const auto period = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / rate));
-    return FramePacer(period, paced ? Clock::duration(kVsyncSlack) : Clock::duration::zero());
+    return FramePacer(rate, paced ? Clock::duration(kVsyncSlack) : Clock::duration::zero());
 }
 
 FramePacer::Clock::duration FramePacer::Delay(Clock::time_point now) {

@@ -15,10 +15,13 @@ public:
     // `slack`: how early before a deadline waiting stops. With vsync the swap itself waits, and
     // the pacer only catches a swap that returned at once.
     FramePacer(Clock::duration period, Clock::duration slack);
+    FramePacer(double rate, Clock::duration slack);
     // The display's refresh (Hz, 0 when unknown) and whether its swap waits for it.
     static FramePacer ForDisplay(int refreshHz, bool vsync);
 
     Clock::duration Period() const { return _period; }
+    // One period in seconds, exactly 1 / rate (the clock's step: at 60 the headless run's).
+    double PeriodSeconds() const { return _seconds; }
     // How long to wait at `now`, the end of a frame, before the next; books the next deadline.
     Clock::duration Delay(Clock::time_point now);
     // Sleeps for Delay(now).
@@ -26,6 +29,7 @@ public:
 
 private:
     Clock::duration _period;
+    double _seconds;
     Clock::duration _slack;
     bool _started = false;
     Clock::time_point _next;

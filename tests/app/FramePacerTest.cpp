@@ -39,6 +39,8 @@ TEST(FramePacer, FollowsTheDisplayWithVsyncAndHoldsSixtyWithout) {
     EXPECT_EQ(duration_cast<microseconds>(FramePacer::ForDisplay(144, true).Period()).count(), 6944);
     EXPECT_EQ(duration_cast<microseconds>(FramePacer::ForDisplay(144, false).Period()).count(), 16666);
     EXPECT_EQ(duration_cast<microseconds>(FramePacer::ForDisplay(0, true).Period()).count(), 16666);
+    // Play moves on by exactly the headless run's step, not by the clock's rounded period.
+    EXPECT_EQ(FramePacer::ForDisplay(0, false).PeriodSeconds(), 1.0 / 60);
     // With vsync the swap waits: the pacer stops short of the deadline, and a swap that waited
     // (the frame ends a period after the last) costs nothing more.
     FramePacer paced = FramePacer::ForDisplay(100, true);
