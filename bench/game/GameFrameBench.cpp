@@ -1,6 +1,7 @@
 // One full frame of the lawn game (every manager, the physics step, the crowd) while a crew of 20
-// mows a lawn of 10,000, 40,000 or 160,000 blades, steered in circles by a scripted thumb; and what
-// a blade costs: its memory, and the time to scatter a 200 × 200 grid.
+// mows a lawn of 10,000, 40,000 or 160,000 blades, steered by a scripted thumb in circles (mostly
+// over cut ground) or in a spiral over fresh grass; and what a blade costs: its memory, and the
+// time to scatter a 200 × 200 grid (or the largest authored level) with the frame that follows.
 #include <benchmark/benchmark.h>
 
 #include <malloc.h>
@@ -8,11 +9,13 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <filesystem>
 #include <vector>
 
 #include "FrameTimes.h"
 #include "GameStage.h"
 #include "game/GrassLevelManager.h"
+#include "game/level/LevelFile.h"
 #include "platform/scene/Objects.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/time/Time.h"
@@ -61,6 +64,54 @@ void GameFrame(benchmark::State& state) {
 }
 BENCHMARK(GameFrame)->Arg(100)->Arg(200)->Arg(400)->Iterations(2400)->Repetitions(5)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
+// The crew on fresh grass all the time: the thumb steers an outward spiral whose turns lie a
+// crew's width apart, so the ground ahead is always uncut (about eight blades a frame). Each
+// repetition grows its lawn anew; the smallest lawn holds the whole spiral.
+constexpr float kSpiralPitch = 7.0f;    // units between turns, about the crew's width
+constexpr float kMowerSpeed = 6.0f;     // units a second, about the crew's walk
+constexpr int kFreshFrames = 720;
+constexpr float kFreshCutterScale = 2.0f;  // a cutter upgraded a few times
+
+void QueueSpiral(GameStage& stage, int fromFrame, int frames) {
+    stage.Input().PressAt(fromFrame, kThumb);
+    stage.Input().MoveAt(fromFrame + 1, kThumb);
+    constexpr float kPi = 3.14159265f;
+    for (int i = 2; i < frames; ++i) {
+        // At a steady speed, a spiral of constant pitch turns by 2·sqrt(π·v·t / pitch).
+        const float t = static_cast<float>(i) / 60.0f;
+        const float a = 2 * std::sqrt(kPi * kMowerSpeed * t / kSpiralPitch);
+        stage.Input().MoveAt(fromFrame + i, kThumb + Platform::Vec2{std::cos(a), std::sin(a)} * kStickRadius);
+    }
+}
+
+void GameFrameFreshGrass(benchmark::State& state) {
+    const int cells = static_cast<int>(state.range(0));
+    GameStage stage(cells, 20, 1'000'000, kFreshCutterScale);
+    if (!stage.Ready()) {
+        state.SkipWithError("the lawn did not grow its grass");
+        return;
+    }
+    const int blades = stage.Level().levelGrassCount;
+    stage.Play();
+    const int start = static_cast<int>(Platform::Time::frameCount()) + 1;
+    QueueSpiral(stage, start, kFreshFrames + 200);
+    stage.Engine().RunFrames(60);  // the crew gathers behind the mower
+    const int cutBefore = stage.Level().cuttedGrassCount;
+    std::vector<double> ms;
+    for (auto _ : state) {
+        const auto t0 = std::chrono::steady_clock::now();
+        stage.Engine().Step();
+        const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        state.SetIterationTime(elapsed);
+        ms.push_back(elapsed * 1e3);
+    }
+    const auto frames = static_cast<double>(ms.size());
+    ReportFrameTimes(state, std::move(ms));
+    state.counters["blades"] = blades;
+    state.counters["cut_per_frame"] = static_cast<double>(stage.Level().cuttedGrassCount - cutBefore) / frames;
+}
+BENCHMARK(GameFrameFreshGrass)->Arg(100)->Arg(200)->Arg(400)->Iterations(kFreshFrames)->Repetitions(5)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
 size_t HeapInUse() { return mallinfo2().uordblks; }
 
 // A second scatter over the same lawn: everything a blade brings (object, components, physics
@@ -85,24 +136,57 @@ void BladeMemory(benchmark::State& state) {
 }
 BENCHMARK(BladeMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-// The scatter of a 200 × 200 grid on a flat lawn: rays, rules and 40,000 blades instantiated.
-void GrassSpawn200(benchmark::State& state) {
-    GameStage stage(200, 1, 10);
-    if (!stage.Ready()) {
-        state.SkipWithError("the lawn did not grow its grass");
-        return;
-    }
+// A lawn grown again, and the frame in which its new colliders join the physics world: what a
+// level's spawn costs the frame that shows it.
+void RegrowAndStep(benchmark::State& state, GameStage& stage) {
     CustomGame::GrassLevelManager& level = stage.Level();
+    double spawnMs = 0, frameMs = 0;
     for (auto _ : state) {
         state.PauseTiming();
         for (Platform::Transform* child : level.grassHolder->Tf().Children()) Platform::Destroy(child->Object());
         level.grasses.clear();
         stage.Engine().Step();
         state.ResumeTiming();
+        const auto t0 = std::chrono::steady_clock::now();
         level.spawnGrassOnArea();
+        const auto t1 = std::chrono::steady_clock::now();
+        stage.Engine().Step();
+        const auto t2 = std::chrono::steady_clock::now();
+        spawnMs += std::chrono::duration<double, std::milli>(t1 - t0).count();
+        frameMs += std::chrono::duration<double, std::milli>(t2 - t1).count();
     }
+    const auto n = static_cast<double>(state.iterations());
+    state.counters["spawn_ms"] = spawnMs / n;
+    state.counters["frame_ms"] = frameMs / n;
     state.counters["blades"] = static_cast<double>(level.grasses.size());
 }
+
+// The scatter of a 200 × 200 grid on a flat lawn (rays, rules and 40,000 blades instantiated) and
+// its frame.
+void GrassSpawn200(benchmark::State& state) {
+    GameStage stage(200, 1, 10);
+    if (!stage.Ready()) {
+        state.SkipWithError("the lawn did not grow its grass");
+        return;
+    }
+    RegrowAndStep(state, stage);
+}
 BENCHMARK(GrassSpawn200)->Iterations(5)->Unit(benchmark::kMillisecond);
+
+// The same on the largest authored level, with its crew on it.
+void Level10Spawn(benchmark::State& state) {
+    const CustomGame::LevelFileResult file = CustomGame::LevelFile::Load(std::filesystem::path(LC_LEVELS_DIR) / "level10.json");
+    if (!file.ok) {
+        state.SkipWithError(file.error.c_str());
+        return;
+    }
+    GameStage stage(file.level, 5, 100);
+    if (!stage.Ready()) {
+        state.SkipWithError("the level did not grow its grass");
+        return;
+    }
+    RegrowAndStep(state, stage);
+}
+BENCHMARK(Level10Spawn)->Iterations(5)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -35,9 +35,9 @@ CustomGame::LevelDescription Lawn(int cells) {
     return d;
 }
 
-GameStage::GameStage(int cells, int movers, int capacity) : GameStage(Lawn(cells), movers, capacity) {}
+GameStage::GameStage(int cells, int movers, int capacity, float cutterScale) : GameStage(Lawn(cells), movers, capacity, cutterScale) {}
 
-GameStage::GameStage(const CustomGame::LevelDescription& level, int movers, int capacity)
+GameStage::GameStage(const CustomGame::LevelDescription& level, int movers, int capacity, float cutterScale)
     : _physics(Platform::Physics::Install(_engine)) {
     Platform::Log::SetTerminalEnabled(false);
     Platform::Preferences::SetCurrent(&_prefs);
@@ -54,6 +54,7 @@ GameStage::GameStage(const CustomGame::LevelDescription& level, int movers, int 
     content.levels = {Content::LevelTemplates::FromDescription(level, blades)};
     content.playerData = Content::LawnGameContent::DefaultPlayerData();
     content.playerData->WorkerUpgradables[0].workerCount = movers;
+    content.playerData->SpeedUpgradables[0].scale = cutterScale;
     content.initialPods = capacity;
     Content::LaunchSettings launch;
     launch.eventEndpoint = _nowhere.Url("/ev");

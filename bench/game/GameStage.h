@@ -25,10 +25,11 @@ CustomGame::LevelDescription Lawn(int cells);
 
 class GameStage {
 public:
-    // `movers`: the crew's size; `capacity`: pods the crew can carry.
-    GameStage(int cells, int movers, int capacity);
+    // `movers`: the crew's size; `capacity`: pods the crew can carry; `cutterScale`: the size of
+    // each mover's cutter (the first row of the cutter upgrade).
+    GameStage(int cells, int movers, int capacity, float cutterScale = 1);
     // The same on a level of its own (an authored one, say).
-    GameStage(const CustomGame::LevelDescription& level, int movers, int capacity);
+    GameStage(const CustomGame::LevelDescription& level, int movers, int capacity, float cutterScale = 1);
     ~GameStage();
 
     bool Ready() const { return _ready; }

@@ -1,5 +1,6 @@
-// The costs of the event path that do not depend on the frame: a full batch to JSON, the event
-// file rewritten with a full list, and building one stamped event.
+// The costs of the event path that do not depend on the frame: a full batch built from its events'
+// fields and joined to JSON, the event file rewritten with a full list, and building one stamped
+// event.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -46,10 +47,13 @@ std::vector<Event> FullList(bool allEndLevel) {
     return events;
 }
 
+// A batch as the sender makes it: 500 events built from their fields (type, value, the stamps),
+// then joined into the body.
 void BM_BatchOf500ToJson(benchmark::State& state) {
-    const std::vector<Event> events = FullList(state.range(0) == 1);
+    const bool allEndLevel = state.range(0) == 1;
     size_t bytes = 0;
     for (auto _ : state) {
+        const std::vector<Event> events = FullList(allEndLevel);
         std::string body = Event::ToJson(events);
         bytes = body.size();
         benchmark::DoNotOptimize(body.data());
@@ -58,6 +62,16 @@ void BM_BatchOf500ToJson(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes));
 }
 BENCHMARK(BM_BatchOf500ToJson)->Arg(0)->Arg(1)->ArgNames({"all_end_level"})->Unit(benchmark::kMicrosecond);
+
+// The join alone, of events whose JSON was written when they were made.
+void BM_JoinOf500PreparedEvents(benchmark::State& state) {
+    const std::vector<Event> events = FullList(state.range(0) == 1);
+    for (auto _ : state) {
+        std::string body = Event::ToJson(events);
+        benchmark::DoNotOptimize(body.data());
+    }
+}
+BENCHMARK(BM_JoinOf500PreparedEvents)->Arg(0)->Arg(1)->ArgNames({"all_end_level"})->Unit(benchmark::kMicrosecond);
 
 // What ToJson no longer pays at send time: each event writes its JSON once, when it is made.
 // This remakes 500 events from their fields (copies, key check, JSON) for the cost from scratch.

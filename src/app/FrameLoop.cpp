@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "app/FramePacer.h"
 #include "platform/app/Application.h"
 #include "platform/gl/GlRenderer.h"
 #include "platform/gl/HeadlessGl.h"
@@ -45,11 +46,12 @@ public:
     bool Run(Platform::Engine& engine, FrameStats& stats, const StopCondition& stop) override {
         bool ok = true;
         for (int i = 0; i < _s.frames; ++i) {
-            Timer t;
+            Timer frame;
             engine.Step();
-            stats.Add(t.Ms());
+            const double updateMs = frame.Ms();
             bool last = i == _s.frames - 1 || (stop && stop()) || EndsOnScreenshot(_s, i);
             if (IsScreenshotFrame(_s, i, last ? i : -2)) ok = Shoot(engine) && ok;
+            stats.Add(frame.Ms(), updateMs);
             if (last) break;
         }
         return ok;
@@ -80,26 +82,36 @@ private:
 class WindowLoop : public FrameLoop {
 public:
     WindowLoop(FrameLoopSettings s, std::unique_ptr<Platform::SdlWindow> w, std::unique_ptr<Platform::GlRenderer> r)
-        : _s(std::move(s)), _window(std::move(w)), _renderer(std::move(r)) {}
+        : _s(std::move(s)),
+          _window(std::move(w)),
+          _renderer(std::move(r)),
+          _pacer(FramePacer::ForDisplay(_window->RefreshRate(), _window->HasVsync())) {}
     bool HasWindow() const override { return true; }
     Platform::InputSource* WindowInput() override { return _window.get(); }
-    std::unique_ptr<Platform::Clock> MakeClock() override { return std::make_unique<Platform::SystemClock>(); }
+    // Every frame is one period of the pace later in play, however long it took to draw: frame N
+    // is the same moment in every run, and at 60 a second the headless run's frame N.
+    std::unique_ptr<Platform::Clock> MakeClock() override {
+        return std::make_unique<Platform::VirtualClock>(_pacer.PeriodSeconds());
+    }
 
     bool Run(Platform::Engine& engine, FrameStats& stats, const StopCondition& stop) override {
         bool ok = true;
         for (int i = 0; _s.frames < 0 || i < _s.frames; ++i) {
+            Timer frame;
             _window->PumpEvents();
             if (_window->QuitRequested()) break;
             int w = _window->DrawableWidth(), h = _window->DrawableHeight();
             Platform::Application::Current().setScreenSize(w, h);
-            Timer t;
+            Timer update;
             engine.Step();
-            stats.Add(t.Ms());
+            const double updateMs = update.Ms();
             _renderer->Render(engine, w, h);
             _lastRender = _renderer->LastStats();
             bool last = (_s.frames >= 0 && i == _s.frames - 1) || (stop && stop()) || EndsOnScreenshot(_s, i);
             if (IsScreenshotFrame(_s, i, last ? i : -2)) ok = Platform::WriteFramebufferPng(_s.screenshotFile, w, h) && ok;
-            _window->SwapBuffers();  // paced by the display's refresh
+            _window->SwapBuffers();
+            _pacer.Wait();
+            stats.Add(frame.Ms(), updateMs);
             if (last) break;
         }
         return ok;
@@ -109,6 +121,7 @@ private:
     FrameLoopSettings _s;
     std::unique_ptr<Platform::SdlWindow> _window;
     std::unique_ptr<Platform::GlRenderer> _renderer;
+    FramePacer _pacer;
 };
 
 }  // namespace

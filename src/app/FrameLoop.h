@@ -1,6 +1,6 @@
 #pragma once
-// Runs the frames of a game: in a window on the system clock, drawn every frame, or headless on
-// the virtual clock; a screenshot of one frame can be written either way (headless through an
+// Runs the frames of a game: in a window at a steady pace, drawn every frame, or headless on the
+// virtual clock; a screenshot of one frame can be written either way (headless through an
 // offscreen GL context).
 #include <functional>
 #include <memory>

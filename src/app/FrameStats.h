@@ -1,21 +1,25 @@
 #pragma once
-// Wall-clock time of every frame, summarised for the run report.
+// The times of every frame of a run: the whole frame (input, update, drawing and the swap, where
+// a window waits for the display), and the engine's update alone.
 #include <cstddef>
-#include <vector>
+
+#include "app/DurationSeries.h"
 
 namespace LawnCrew {
 
 class FrameStats {
 public:
-    void Add(double milliseconds) { _ms.push_back(milliseconds); }
-    size_t Count() const { return _ms.size(); }
-    double Median() const { return Quantile(0.5); }
-    double P99() const { return Quantile(0.99); }
-    double Max() const;
+    void Add(double frameMs, double updateMs) {
+        _frame.Add(frameMs);
+        _update.Add(updateMs);
+    }
+    size_t Count() const { return _frame.Count(); }
+    const DurationSeries& Frame() const { return _frame; }
+    const DurationSeries& Update() const { return _update; }
 
 private:
-    double Quantile(double q) const;  // nearest rank
-    std::vector<double> _ms;
+    DurationSeries _frame;
+    DurationSeries _update;
 };
 
 }  // namespace LawnCrew

@@ -52,7 +52,11 @@ nlohmann::ordered_json BuildRunReport(const FrameStats& stats, const Platform::E
                                       const std::vector<int>& levelFrames) {
     nlohmann::ordered_json report;
     report["frames"] = stats.Count();
-    report["frame_ms"] = {{"median", stats.Median()}, {"p99", stats.P99()}, {"max", stats.Max()}};
+    auto summary = [](const DurationSeries& d) {
+        return nlohmann::ordered_json{{"median", d.Median()}, {"p99", d.P99()}, {"max", d.Max()}};
+    };
+    report["frame_ms"] = summary(stats.Frame());
+    report["update_ms"] = summary(stats.Update());
     nlohmann::ordered_json scenes = nlohmann::ordered_json::array();
     for (Platform::Scene* s : engine.LoadedScenes()) scenes.push_back(s->Name());
     report["scenes"] = scenes;

@@ -135,7 +135,11 @@ Grass* Ai::hasDetectedGrass() {
         if (angle >= halfAngle) continue;
         Grass* blade = o.Get<Grass>();
         if (!blade || blade->hasLock()) continue;
-        if (Platform::Renderer* r = o.GetInChildren<Platform::Renderer>()) r->MaterialInstance().SetMainColor(kNoticedColor);
+        // Every mover sees the blades ahead every frame: the colour is written once.
+        if (!blade->IsNoticed()) {
+            blade->SetNoticed();
+            if (Platform::Renderer* r = o.GetInChildren<Platform::Renderer>()) r->MaterialInstance().SetMainColor(kNoticedColor);
+        }
         if (!first) first = blade;
     }
     return first;

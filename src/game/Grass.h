@@ -23,6 +23,9 @@ public:
     bool locker = false;
 
     bool hasLock() const { return locker; }
+    // Whether a mover has seen it: its renderer shows the noticed colour from then on.
+    bool IsNoticed() const { return _noticed; }
+    void SetNoticed() { _noticed = true; }
     void feedManager(GrassLevelManager* manager) { grassManager = manager; }
     void cut();
 
@@ -32,6 +35,7 @@ public:
 
 private:
     int32_t _fieldIndex = -1;
+    bool _noticed = false;
 };
 
 }  // namespace CustomGame

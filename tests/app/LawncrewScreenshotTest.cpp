@@ -7,6 +7,8 @@
 #include <sstream>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "app/ScreenshotPicture.h"
 #include "platform/gl/HeadlessGl.h"
 #include "support/RunProgram.h"
@@ -52,20 +54,44 @@ protected:
         const std::filesystem::path png = dir / ("frame" + std::to_string(frame) + ".png");
         const std::filesystem::path log = dir / "log.txt";
         // The game's leaks are checked by the runs of its own tests; here only its picture counts.
-        const std::string command = std::string("ASAN_OPTIONS=detect_leaks=0 ") + LAWNCREW_EXE + " --headless --offline --seed " + kSeed +
+        // No display server and no session folder: a headless run needs neither and says nothing of them.
+        const std::string command = std::string("ASAN_OPTIONS=detect_leaks=0 env -u XDG_RUNTIME_DIR -u WAYLAND_DISPLAY DISPLAY=:none ") + LAWNCREW_EXE + " --headless --offline --seed " + kSeed +
                                     (bot ? " --bot" : "") + " --report json --screenshot " + png.string() + " --screenshot-frame " + std::to_string(frame) +
                                     " --width " + std::to_string(kWidth) + " --height " + std::to_string(kHeight) +
                                     " --assets " + LC_TEST_ASSETS + " --data-dir " + (dir / "data").string() +
                                     " 2>" + log.string();
         const Platform::Testing::ProgramRun run = Platform::Testing::RunProgram(command);
-        EXPECT_EQ(run.exitCode, 0) << command << "\n" << ReadAll(log);
+        EXPECT_EQ(run.exitCode, 0) << command << "
+" << ReadAll(log);
         EXPECT_NE(run.out.find("{\"frames\":" + std::to_string(frame + 1) + ","), std::string::npos)
             << "the run did not end on its screenshot: " << run.out;
+        ExpectQuietAboutDevices(ReadAll(log));
+        ExpectUpdateWithinFrame(run.out);
         std::string error;
         ScreenshotPicture picture = ScreenshotPicture::Load(png.string(), error);
         EXPECT_EQ(picture.Width(), kWidth) << error << "\n" << ReadAll(log);
         EXPECT_EQ(picture.Height(), kHeight);
         return picture;
+    }
+
+    static void ExpectQuietAboutDevices(const std::string& log) {
+        EXPECT_EQ(log.find("XDG_RUNTIME_DIR"), std::string::npos) << log;
+        std::istringstream lines(log);
+        for (std::string line; std::getline(lines, line);)
+            EXPECT_TRUE(line.starts_with("info: ")) << "the run complained: " << line;
+    }
+
+    // The update is a part of the frame, whose last one also drew the picture.
+    static void ExpectUpdateWithinFrame(const std::string& reportText) {
+        const auto report = nlohmann::json::parse(reportText, nullptr, false);
+        ASSERT_TRUE(report.is_object()) << reportText;
+        ASSERT_TRUE(report.contains("update_ms") && report.contains("frame_ms")) << reportText;
+        for (const char* key : {"median", "p99", "max"}) {
+            ASSERT_TRUE(report["update_ms"][key].is_number() && report["frame_ms"][key].is_number()) << key;
+            EXPECT_LE(report["update_ms"][key].get<double>(), report["frame_ms"][key].get<double>()) << key;
+        }
+        EXPECT_LT(report["update_ms"]["max"].get<double>(), report["frame_ms"]["max"].get<double>())
+            << "the frame holds nothing besides its update";
     }
 
     // The camera follows the mower, so an edge of the lawn may come into the middle: most of it,

@@ -119,6 +119,27 @@ TEST_F(MoverTest, ABladeInViewStartsTheCuttingDisplayAndTurnsRed) {
     }
 }
 
+// A blade seen frame after frame, by one mover or several, is coloured once: its material is
+// written only when its colour changes.
+TEST_F(MoverTest, ABladeSeenFrameAfterFrameIsColouredOnlyOnce) {
+    Boot(Lawn());
+    Step(2);
+    AiMain& lead = Lead();
+    Grass& blade = *Level().grasses.front()->Object().Get<Grass>();
+    lead.cutManager->Object().SetActive(false);
+    blade.Tf().SetPosition(lead.Tf().Position() + lead.Tf().Forward() * 0.8f);
+    Step();
+    ASSERT_TRUE(lead.isCuttingGrass);
+    Platform::Renderer& r = *blade.Object().GetInChildren<Platform::Renderer>();
+    ASSERT_TRUE(r.HasMaterialInstance());
+    const uint64_t version = r.MaterialInstance().Version();
+    EXPECT_EQ(r.MaterialInstance().MainColor(), (Platform::Color{1, 0, 0, 1}));
+    Step(5);
+    EXPECT_TRUE(lead.isCuttingGrass);
+    EXPECT_EQ(r.MaterialInstance().Version(), version) << "the colour was written again";
+    EXPECT_EQ(r.MaterialInstance().MainColor(), (Platform::Color{1, 0, 0, 1}));
+}
+
 TEST_F(MoverTest, TheEndCinematicWalksEveryMoverToTheSpawnPointAndBringsTheBoatInAndOut) {
     Boot(ContentFor({Lawn()}, 6));
     Play();

@@ -15,11 +15,21 @@ struct SharedContext {
     std::string error;  // why it could not be made; it is not tried again
 };
 
+// SDL's offscreen video driver draws through EGL without a display: no display server is
+// contacted (and none complains of a missing one). Where EGL cannot do it, the usual drivers.
+bool StartVideo() {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    const bool offscreen = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    // The hint is read at start-up only; it must not follow a window opened later.
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    return offscreen || SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+}
+
 // Made on first use, with the flavour first asked for, never torn down: see the header.
 SharedContext& Shared(GlApi wanted) {
     static SharedContext* shared = [wanted] {
         auto* s = new SharedContext();
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        if (!StartVideo()) {
             s->error = std::string("[HeadlessGl] cannot start the video system: ") + SDL_GetError();
             return s;
         }

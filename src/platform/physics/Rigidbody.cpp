@@ -94,7 +94,25 @@ bool Rigidbody::IsSleeping() const {
     return false;
 }
 
-void Rigidbody::OnActivate() { Changed(); }
-void Rigidbody::OnDeactivate() { Changed(); }
+int& Rigidbody::ActiveBodies() {
+    static int count = 0;
+    return count;
+}
+
+Rigidbody::~Rigidbody() {
+    if (_counted) --ActiveBodies();
+}
+
+void Rigidbody::OnActivate() {
+    if (!_counted) ++ActiveBodies();
+    _counted = true;
+    Changed();
+}
+
+void Rigidbody::OnDeactivate() {
+    if (_counted) --ActiveBodies();
+    _counted = false;
+    Changed();
+}
 
 }  // namespace Platform

@@ -34,6 +34,11 @@ public:
 
     bool IsSleeping() const;
 
+    // Rigid bodies active and enabled anywhere: while there are none, no collider can be under one.
+    static int ActiveCount() { return ActiveBodies(); }
+
+    ~Rigidbody() override;
+
 protected:
     void OnActivate() override;
     void OnDeactivate() override;
@@ -41,6 +46,7 @@ protected:
 private:
     friend struct PhysicsWorld;
     static PhysicsWorld* WorldOf();
+    static int& ActiveBodies();
     void Changed();  // colliders of this object are rebuilt at the next sync
 
     float _mass = 1;
@@ -53,6 +59,7 @@ private:
     Vec3 _angularVelocity;
     Vec3 _pendingForce;
     Vec3 _pendingImpulse;
+    bool _counted = false;  // in ActiveBodies()
 };
 
 }  // namespace Platform

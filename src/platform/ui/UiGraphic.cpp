@@ -6,6 +6,37 @@
 
 namespace Platform {
 
+namespace {
+
+std::vector<UiGraphic*>& Listed() {
+    static std::vector<UiGraphic*> graphics;
+    return graphics;
+}
+
+}  // namespace
+
+const std::vector<UiGraphic*>& UiGraphic::ActiveGraphics() { return Listed(); }
+
+UiGraphic::~UiGraphic() { Unlist(); }
+
+void UiGraphic::OnActivate() {
+    if (_activeSlot >= 0) return;
+    _activeSlot = static_cast<int32_t>(Listed().size());
+    Listed().push_back(this);
+}
+
+void UiGraphic::OnDeactivate() { Unlist(); }
+
+void UiGraphic::Unlist() {
+    if (_activeSlot < 0) return;
+    std::vector<UiGraphic*>& list = Listed();
+    UiGraphic* last = list.back();
+    list[static_cast<size_t>(_activeSlot)] = last;
+    last->_activeSlot = _activeSlot;
+    list.pop_back();
+    _activeSlot = -1;
+}
+
 float UiGraphic::EffectiveAlpha() const { return _color.a * UiGroup::EffectiveAlpha(Object()); }
 
 UiRect* UiGraphic::Rect() const {

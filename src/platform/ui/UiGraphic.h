@@ -1,6 +1,9 @@
 #pragma once
 // Base of the UI elements that draw (images, texts): a colour, and whether the element catches
 // pointers (a raycast target) so that events reach it and stop there.
+#include <cstdint>
+#include <vector>
+
 #include "platform/math/Vec.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Handle.h"
@@ -24,9 +27,22 @@ public:
     // raycaster's business.
     bool HitsScreenPoint(Vec2 screen) const;
 
+    // Every graphic active and enabled now, in no particular order: what a pointer can hit, kept
+    // as graphics come and go so that a raycast never walks the rest of the UI.
+    static const std::vector<UiGraphic*>& ActiveGraphics();
+
+    ~UiGraphic() override;
+
+protected:
+    void OnActivate() final;
+    void OnDeactivate() final;
+
 private:
+    void Unlist();
+
     Color _color = Color::White();
     bool _raycastTarget = true;
+    int32_t _activeSlot = -1;  // place in ActiveGraphics()
     mutable Ref<UiRect> _rect;
 };
 

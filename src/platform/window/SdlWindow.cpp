@@ -55,8 +55,9 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const std::string& title, int width, 
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return nullptr;
     }
-    SDL_GL_SetSwapInterval(1);
-    return std::unique_ptr<SdlWindow>(new SdlWindow(made.window, made.context, made.api));
+    auto window = std::unique_ptr<SdlWindow>(new SdlWindow(made.window, made.context, made.api));
+    window->_vsync = SDL_GL_SetSwapInterval(1) == 0;
+    return window;
 }
 
 bool SdlWindow::Push(const void* sdlEvent) {
@@ -80,6 +81,14 @@ int SdlWindow::DrawableHeight() const {
     int w = 0, h = 0;
     SDL_GL_GetDrawableSize(static_cast<SDL_Window*>(_window), &w, &h);
     return h;
+}
+
+int SdlWindow::RefreshRate() const {
+    SDL_DisplayMode mode;
+    auto* w = static_cast<SDL_Window*>(_window);
+    const int display = SDL_GetWindowDisplayIndex(w);
+    if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0) return 0;
+    return mode.refresh_rate > 0 ? mode.refresh_rate : 0;
 }
 
 void SdlWindow::SwapBuffers() { SDL_GL_SwapWindow(static_cast<SDL_Window*>(_window)); }

@@ -25,7 +25,11 @@ public:
     void PumpEvents();
     void Poll(int frame, std::vector<InputEvent>& out) override;
     bool QuitRequested() const { return _quit; }
+    // Paced by the display's refresh when HasVsync().
     void SwapBuffers();
+    bool HasVsync() const { return _vsync; }
+    // The refresh of the display the window is on (Hz); 0 when the display does not say.
+    int RefreshRate() const;
     int DrawableWidth() const;
     int DrawableHeight() const;
     // The flavour of the context made: ES when asked for, or when the desktop one was not there.
@@ -41,6 +45,7 @@ private:
     std::vector<InputEvent> _events;
     bool _quit = false;
     bool _mouseDown = false;
+    bool _vsync = false;
 };
 
 }  // namespace Platform

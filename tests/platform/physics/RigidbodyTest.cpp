@@ -3,6 +3,7 @@
 
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/PhysicsFixture.h"
+#include "platform/scene/Objects.h"
 
 namespace Platform::Testing {
 namespace {
@@ -69,6 +70,37 @@ TEST_F(RigidbodyTest, ChildCollidersRideOnTheBody) {
     engine.RunFrames(60);
     EXPECT_LT(sensor.Tf().Position().y, 2);
     EXPECT_EQ(seen.enters["Marker"], 1);
+}
+
+// Colliders skip the body lookup while no body is active anywhere: the count must follow every
+// way a body comes and goes, or a collider under a body would stop riding on it.
+TEST_F(RigidbodyTest, TheActiveBodyCountFollowsActivationDisablingAndDestruction) {
+    const int before = Rigidbody::ActiveCount();
+    SceneObject& a = Sphere("A", {0, 5, 0}, 0.5f);
+    auto& rbA = a.AddComponent<Rigidbody>();
+    SceneObject& b = Sphere("B", {3, 5, 0}, 0.5f);
+    b.AddComponent<Rigidbody>();
+    EXPECT_EQ(Rigidbody::ActiveCount(), before + 2);
+    rbA.SetEnabled(false);
+    EXPECT_EQ(Rigidbody::ActiveCount(), before + 1);
+    rbA.SetEnabled(true);
+    a.SetActive(false);
+    EXPECT_EQ(Rigidbody::ActiveCount(), before + 1);
+    a.SetActive(true);
+    EXPECT_EQ(Rigidbody::ActiveCount(), before + 2);
+    Destroy(b);
+    engine.Step();
+    EXPECT_EQ(Rigidbody::ActiveCount(), before + 1);
+    // A body added to a parent later still carries the child collider that joined without one.
+    SceneObject& parent = Sphere("Parent", {10, 5, 0}, 0.5f);
+    SceneObject& child = Sphere("Child", {10, 5, 1}, 0.3f, true);
+    child.Tf().SetParent(&parent.Tf());
+    Destroy(a);
+    engine.Step();
+    EXPECT_EQ(Rigidbody::ActiveCount(), before);
+    parent.AddComponent<Rigidbody>();
+    engine.RunFrames(30);
+    EXPECT_LT(child.Tf().Position().y, 4.5f) << "the child collider does not ride on the new body";
 }
 
 }  // namespace

@@ -16,12 +16,15 @@ using namespace PhysicsDetail;
 namespace {
 
 Rigidbody* ActiveBodyOn(const SceneObject& o) {
+    // Tens of thousands of blades join at once, on a lawn with no bodies at all: no lookup then.
+    if (Rigidbody::ActiveCount() == 0) return nullptr;
     Rigidbody* rb = o.Get<Rigidbody>();
     return rb && rb->IsActiveAndEnabled() ? rb : nullptr;
 }
 
 // A collider under a rigid body moves with it, whether or not it is the body's own shape.
 bool UnderBody(const SceneObject& o) {
+    if (Rigidbody::ActiveCount() == 0) return false;
     for (const Transform* t = &o.Tf(); t; t = t->Parent())
         if (ActiveBodyOn(t->Object())) return true;
     return false;

@@ -1,13 +1,13 @@
-#include "app/FrameStats.h"
+#include "app/DurationSeries.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace LawnCrew {
 
-double FrameStats::Max() const { return _ms.empty() ? 0.0 : *std::max_element(_ms.begin(), _ms.end()); }
+double DurationSeries::Max() const { return _ms.empty() ? 0.0 : *std::max_element(_ms.begin(), _ms.end()); }
 
-double FrameStats::Quantile(double q) const {
+double DurationSeries::Quantile(double q) const {
     if (_ms.empty()) return 0.0;
     std::vector<double> sorted = _ms;
     std::sort(sorted.begin(), sorted.end());
