@@ -61,8 +61,7 @@ protected:
                                     " --assets " + LC_TEST_ASSETS + " --data-dir " + (dir / "data").string() +
                                     " 2>" + log.string();
         const Platform::Testing::ProgramRun run = Platform::Testing::RunProgram(command);
-        EXPECT_EQ(run.exitCode, 0) << command << "
-" << ReadAll(log);
+        EXPECT_EQ(run.exitCode, 0) << command << "\n" << ReadAll(log);
         EXPECT_NE(run.out.find("{\"frames\":" + std::to_string(frame + 1) + ","), std::string::npos)
             << "the run did not end on its screenshot: " << run.out;
         ExpectQuietAboutDevices(ReadAll(log));

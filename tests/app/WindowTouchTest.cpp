@@ -61,6 +61,7 @@ CustomGame::AiMain* Mower() {
 nlohmann::ordered_json Comparable(nlohmann::ordered_json report) {
     report.erase("frame_ms");
     report.erase("draw_calls");
+    report.erase("update_ms");
     return report;
 }
 
@@ -88,7 +89,7 @@ TEST(WindowTouchTest, FingersSteerTheMowerAndTheRecordedSessionReplaysToTheSameR
         const auto step = [&] {
             window->PumpEvents();
             session.Engine().Step();
-            stats.Add(0);
+            stats.Add(0, 0);
             session.AfterFrame();
         };
         // Play is tapped like a person does: a finger down on the button, up the frame after.
