@@ -2,6 +2,8 @@
 
 #include "utils/ICoreGame.h"
 #include "platform/graphics/MeshRenderer.h"
+#include "platform/math/VecText.h"
+#include "platform/physics/CharacterController.h"
 #include "platform/physics/Collider.h"
 
 namespace Core {
@@ -91,6 +93,17 @@ Platform::Vec3 GameObjTool::GravityCenter(Platform::Transform& obj, bool useMesh
         count += r->GetMesh()->Positions().size();
     }
     return count > 0 ? sum / static_cast<float>(count) : Platform::Vec3{};
+}
+
+std::string GameObjTool::CharacterControllerFullInfos(const Platform::CharacterController& controller) {
+    const auto line = [](const char* name, const std::string& value) { return std::string(name) + ": " + value + "\n"; };
+    return line("path", Tools::GetPath(controller.Object())) + line("center", Platform::ToString(controller.Center())) +
+           line("height", FloatText(controller.Height())) + line("radius", FloatText(controller.Radius())) +
+           line("slopeLimit", FloatText(controller.SlopeLimit())) + line("stepOffset", FloatText(controller.StepOffset())) +
+           line("skinWidth", FloatText(controller.SkinWidth())) +
+           line("minMoveDistance", FloatText(controller.MinMoveDistance())) +
+           line("isGrounded", BoolText(controller.IsGrounded())) + line("velocity", Platform::ToString(controller.Velocity())) +
+           line("collisionFlags", Platform::ToString(controller.GetCollisionFlags()));
 }
 
 }  // namespace Core

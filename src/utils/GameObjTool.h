@@ -8,6 +8,10 @@
 #include "utils/TextOf.h"
 #include "utils/Tools.h"
 
+namespace Platform {
+class CharacterController;
+}
+
 namespace Core {
 
 class GameObjTool {
@@ -68,6 +72,10 @@ public:
     // Mean of the world positions of the object and its descendants; with useMesh, the mean of
     // the world positions of their meshes' vertices (the zero vector when none shows a mesh).
     static Platform::Vec3 GravityCenter(Platform::Transform& obj, bool useMesh = false);
+
+    // The controller's object path, then its settings and the state of its last move, one
+    // "name: value" line each.
+    static std::string CharacterControllerFullInfos(const Platform::CharacterController& controller);
 };
 
 }  // namespace Core

@@ -1,5 +1,5 @@
 // Tools over engine objects: canvases and rectangle corners, spline points, listings of objects,
-// static marks, component copies and mesh vertices.
+// static marks, component copies, mesh vertices and character controllers.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -7,6 +7,10 @@
 #include "platform/animation/BezierSpline.h"
 #include "platform/graphics/MeshRenderer.h"
 #include "platform/graphics/MeshShapes.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/CharacterController.h"
+#include "platform/physics/PhysicsServer.h"
+#include "platform/time/Time.h"
 #include "platform/support/EngineFixture.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/UiRect.h"
@@ -109,6 +113,43 @@ TEST_F(SceneToolsTest, ListingsOfObjectsAndComponentsAndDictionaries) {
     EXPECT_EQ(Tools::GetSmallInfo(static_cast<const SceneObject*>(nullptr)), "nullElement");
     EXPECT_EQ(Tools::GetSmallInfo(std::vector<SceneObject*>{}), "Empty");
     EXPECT_EQ(Tools::GetFullInfo(std::map<std::string, int>{{"a", 1}, {"b", 2}}, false), "a: 1, b: 2, ");
+}
+
+TEST_F(SceneToolsTest, CharacterControllerInfosListSettingsAndTheLastMove) {
+    auto& controller = leaf.AddComponent<Platform::CharacterController>();
+    controller.SetCenter({0, 1, 0});
+    controller.SetHeight(1.8f);
+    controller.SetRadius(0.4f);
+    controller.SetSlopeLimit(50);
+    controller.SetStepOffset(0.25f);
+    controller.SetSkinWidth(0.05f);
+    controller.SetMinMoveDistance(0.002f);
+    // No physics server: the move goes where it is told, touching nothing.
+    engine.Step();
+    controller.Move(Vec3{0.5f, 0, -0.25f} * Platform::Time::frameDelta());
+    EXPECT_EQ(GameObjTool::CharacterControllerFullInfos(controller),
+              "path: /Root/Obj/Leaf\n"
+              "center: (0.00, 1.00, 0.00)\n"
+              "height: 1.8\n"
+              "radius: 0.4\n"
+              "slopeLimit: 50\n"
+              "stepOffset: 0.25\n"
+              "skinWidth: 0.05\n"
+              "minMoveDistance: 0.002\n"
+              "isGrounded: False\n"
+              "velocity: (0.50, 0.00, -0.25)\n"
+              "collisionFlags: None\n");
+
+    // Dropped onto a floor, it reports the ground below.
+    Platform::PhysicsServer physics{engine};
+    SceneObject& floor = SceneObject::Create("Floor");
+    floor.Tf().SetPosition({0, -0.5f, 0});
+    floor.AddComponent<Platform::BoxCollider>(Vec3{10, 1, 10});
+    engine.Step();
+    controller.Move({0, -1, 0});
+    const std::string text = GameObjTool::CharacterControllerFullInfos(controller);
+    EXPECT_NE(text.find("\nisGrounded: True\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("\ncollisionFlags: Below\n"), std::string::npos) << text;
 }
 
 TEST_F(SceneToolsTest, StaticMarksReachEveryDescendant) {

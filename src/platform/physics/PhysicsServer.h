@@ -14,6 +14,7 @@
 
 namespace Platform {
 
+class CharacterController;
 class Collider;
 class Collider2D;
 class Engine;
@@ -62,6 +63,7 @@ public:
     Stats GetStats() const;
 
 private:
+    friend class CharacterController;
     friend class Collider;
     friend class Collider2D;
     friend class Rigidbody;

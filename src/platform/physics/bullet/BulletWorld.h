@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <type_traits>
 #include <vector>
@@ -41,6 +42,17 @@ struct BulletObject {
     Vec3 scale{1, 1, 1};  // the object scale a mesh was built with
 };
 
+// The first surface a swept capsule meets.
+struct SweepHit {
+    float fraction = 1;  // of the motion, 0..1
+    Vec3 point;
+    Vec3 normal;  // towards the capsule
+    uint32_t id = 0;
+};
+
+// Which objects a capsule query considers, by their ids.
+using AcceptId = std::function<bool(uint32_t)>;
+
 struct ContactInfo {
     uint32_t a, b;
     Vec3 pointOnA;
@@ -70,6 +82,13 @@ public:
 
     bool MeshRay(const BulletObject& mesh, Vec3 from, Vec3 to, float& fraction, Vec3& normal) const;
     bool MeshOverlap(const BulletObject& mesh, const WorldShape& shape);
+
+    // An upright capsule (`segment` is the length of its straight part) swept from centre `from`
+    // to centre `to`. Surfaces the motion does not press into are passed over, so a capsule
+    // resting against a wall slides along it.
+    bool CapsuleSweep(float radius, float segment, Vec3 from, Vec3 to, const AcceptId& accept, SweepHit& hit) const;
+    // The push that frees an upright capsule from its deepest overlap; false when it overlaps nothing.
+    bool CapsulePenetration(float radius, float segment, Vec3 center, const AcceptId& accept, Vec3& push) const;
 
     // Dynamics.
     void SetGravity(Vec3 g);

@@ -27,6 +27,7 @@ namespace PhysicsDetail {
 class BulletWorld;
 struct BulletObject;
 struct ContactInfo;
+struct SweepHit;
 }  // namespace PhysicsDetail
 
 struct PhysicsWorld {
@@ -55,6 +56,12 @@ struct PhysicsWorld {
     std::vector<Collider*> OverlapSphere(Vec3 center, float radius, uint32_t mask, QueryTriggers triggers);
     std::vector<RaycastHit> RayCastParallel(std::span<const Vec3> origins, Vec3 direction, float maxDistance, uint32_t mask,
                                             QueryTriggers triggers);
+
+    // Upright capsule queries against the solid colliders, `self` left out (character controllers).
+    bool CapsuleSweep(const Collider* self, float radius, float segment, Vec3 from, Vec3 to, PhysicsDetail::SweepHit& hit);
+    bool CapsulePenetration(const Collider* self, float radius, float segment, Vec3 center, Vec3& push);
+    // The nearest solid hit along the ray that is not `self`.
+    bool SolidRay(const Collider* self, Vec3 origin, Vec3 direction, float maxDistance, RaycastHit& hit);
 
     struct Record {
         Collider* collider = nullptr;  // null while the slot is free
