@@ -100,6 +100,8 @@ public:
 
     // The world corners of the last corner query.
     static inline std::array<Platform::Vec3, 4> allCornersWorld{};
+    // A shared value the tools keep for their users; nothing in the framework reads it.
+    static inline float alpha = 0;
 
     // ---- Debug listings -----------------------------------------------------------------
     template <class C>
