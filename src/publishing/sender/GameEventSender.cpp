@@ -43,9 +43,11 @@ std::int64_t MillisSinceEpoch() {
     return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
 }
 
-// A batch that met a network error, a timeout, a server fault or a rate limit may well pass later;
-// any other refusal will be the same next time.
-bool WorthSendingAgain(long status) { return status == 0 || status == 429 || status >= 500; }
+// A batch that met a network error, a timeout, a redirect, a server fault or a rate limit may well
+// pass later; any other refusal will be the same next time.
+bool WorthSendingAgain(long status) {
+    return status == 0 || (status >= 300 && status < 400) || status == 429 || status >= 500;
+}
 
 }  // namespace
 

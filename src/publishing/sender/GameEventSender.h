@@ -6,8 +6,8 @@
 // attribution service, whose user id every event carries.
 //
 // Nothing sent is lost to a failed POST: events come back to the file after a network error, a
-// timeout, a 5xx or a 429, and leave the file only once a batch carrying them was answered with
-// success. A batch refused otherwise (another 4xx) cannot succeed later and is dropped. When the
+// timeout, a redirect (3xx), a 5xx or a 429, and leave the file only once a batch carrying them was answered with
+// success (2xx). A batch refused otherwise (another 4xx) cannot succeed later and is dropped. When the
 // application goes to the background or quits, whatever is not delivered yet goes to the file.
 #include <chrono>
 #include <cstdint>

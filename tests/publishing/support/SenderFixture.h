@@ -64,7 +64,7 @@ public:
                   _changed.notify_all();
                   _changed.wait(lock, [this] { return !_holding; });
                   res.status = status;
-                  if (res.status < 400) _received.push_back({req.body, req.headers});
+                  if (res.status >= 200 && res.status < 300) _received.push_back({req.body, req.headers});
                   ++_answered;
               });
           }) {}
