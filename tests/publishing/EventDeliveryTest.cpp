@@ -114,8 +114,8 @@ TEST_F(EventDeliveryTest, PersistedEventsLeaveTheFileOnlyOnceTheirBatchSucceeded
     server.Hold();
     sender.SendEvent("online", "2");
     StepUntil([&] { return server.Arrived() == 2; });
-    // In flight: a crash now would find the offline event again next run.
-    EXPECT_EQ(TypesOf(FileEvents()), (std::vector<std::string>{"offline"}));
+    // In flight: a crash now would find both events again next run.
+    EXPECT_EQ(TypesOf(FileEvents()), (std::vector<std::string>{"offline", "online"}));
     EXPECT_EQ(sender.BatchesInFlight(), 1u);
     // A second batch while the first flies takes only what the first does not carry.
     sender.SendEvent("meanwhile", "3");

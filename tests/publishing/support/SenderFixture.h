@@ -26,7 +26,7 @@
 #include "publishing/config/PelPublishingConfigFile.h"
 #include "publishing/config/PublishingConfig.h"
 #include "publishing/device/AdvertisingIdUtils.h"
-#include "publishing/events/GameEventStorage.h"
+#include "publishing/events/EventJournal.h"
 #include "publishing/sender/GameEventSender.h"
 #include "utils/AssetsDirectory.h"
 
@@ -162,7 +162,13 @@ protected:
     }
     void Frames(int n) { engine.RunFrames(n); }
 
-    std::vector<Event> FileEvents() const { return GameEventStorage().GetSavedEvents(); }
+    // What the journal holds on disk once every sender's writer has caught up, read as a new run would.
+    std::vector<Event> FileEvents() {
+        for (GameEventSender* sender : engine.FindAll<GameEventSender>(true)) sender->EventsOnDisk();
+        std::vector<Event> events;
+        for (JournalEntry& e : EventJournal::Read(dir.Path() / EventJournal::kFileName).live) events.push_back(std::move(e.event));
+        return events;
+    }
     static std::vector<std::string> TypesOf(const std::vector<Event>& events) {
         std::vector<std::string> types;
         for (const Event& e : events) types.emplace_back(e.EventType());
