@@ -85,8 +85,8 @@ void JournalWriter::Run() {
     bool first = true;
     for (;;) {
         const auto ready = [this] { return _stop || !_queue.empty() || _compactAsked; };
-        if (first && _needsRewrite) {
-            // The file read at start gets its clean copy before anything is added to it.
+        if (first) {
+            // Opening the file (or giving the file read at start its clean copy) comes before all.
         } else if (_unwritten.empty() && !_needsRewrite) {
             _wake.wait(lock, ready);
         } else {

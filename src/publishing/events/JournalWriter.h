@@ -61,7 +61,7 @@ private:
     std::condition_variable _wake;
     std::condition_variable _done;
     std::vector<Op> _queue;
-    uint64_t _queued = 0, _tried = 0, _onDiskUpTo = 0;
+    uint64_t _queued = 1, _tried = 0, _onDiskUpTo = 0;  // the opening counts as the first thing queued
     bool _compactAsked = false;
     bool _stop = false;
     bool _failing = false;
