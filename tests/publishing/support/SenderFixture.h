@@ -64,6 +64,9 @@ public:
                   _changed.notify_all();
                   _changed.wait(lock, [this] { return !_holding; });
                   res.status = status;
+                  if ((maxEvents && Received{req.body, {}}.Types().size() > maxEvents) ||
+                      (maxBodyBytes && req.body.size() > maxBodyBytes))
+                      res.status = 413;
                   if (res.status >= 200 && res.status < 300) _received.push_back({req.body, req.headers});
                   ++_answered;
               });
@@ -73,6 +76,9 @@ public:
     std::string Url() const { return _server.Url("/ev"); }
     // The status every following request is answered with.
     std::atomic<int> status{200};
+    // Beyond these (when set) a request is answered with 413, too large.
+    std::atomic<size_t> maxEvents{0};
+    std::atomic<size_t> maxBodyBytes{0};
 
     // Requests are kept waiting for their answer until Release.
     void Hold() {
