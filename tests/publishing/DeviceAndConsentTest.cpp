@@ -4,6 +4,8 @@
 
 #include "platform/app/Application.h"
 #include "platform/services/OutsideServices.h"
+#include "platform/storage/DataDirectory.h"
+#include "platform/storage/StorageTestSupport.h"
 #include "platform/support/EngineFixture.h"
 #include "publishing/device/AdvertisingIdUtils.h"
 #include "publishing/device/AppTrackingTransparency.h"
@@ -20,11 +22,20 @@ using Kit::EventKit::AppTrackingTransparency;
 
 class DeviceTest : public Platform::Testing::EngineFixture {
 protected:
-    DeviceTest() { AdvertisingIdUtils::ClearCache(); }
+    // The stand-ins record their calls in the data directory: a folder of the test's own.
+    DeviceTest() : _previousDataDirectory(Platform::DataDirectory::Current()) {
+        Platform::DataDirectory::SetCurrent(dir.Path());
+        AdvertisingIdUtils::ClearCache();
+    }
     ~DeviceTest() override {
         AdvertisingIdUtils::ClearCache();
         Platform::Application::Current().ResetToDefaults();
+        Platform::DataDirectory::SetCurrent(_previousDataDirectory);
     }
+    Platform::Testing::TempFolder dir;
+
+private:
+    std::filesystem::path _previousDataDirectory;
 };
 
 TEST_F(DeviceTest, TheDeviceIsAnAndroidPhoneOfTheApplicationsModelAndCountry) {

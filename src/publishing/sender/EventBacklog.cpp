@@ -63,9 +63,9 @@ size_t EventBacklog::Append(Event event, uint64_t journalId, uint64_t batchId) {
     size_t dropped = 0;
     if (_persisted.size() >= _maxPersisted) {
         _journal.Remove(std::vector<uint64_t>{_persistedIds.front()});
-        _persisted.erase(_persisted.begin());
-        _persistedIds.erase(_persistedIds.begin());
-        _persistedBatch.erase(_persistedBatch.begin());
+        _persisted.pop_front();
+        _persistedIds.pop_front();
+        _persistedBatch.pop_front();
         dropped = 1;
     }
     _persisted.push_back(std::move(event));

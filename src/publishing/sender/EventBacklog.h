@@ -9,6 +9,7 @@
 // persisted list, where they wait for a later batch; a delivered or refused batch leaves the
 // journal. Beyond the bound the oldest persisted events are dropped, and each drop says how many.
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <optional>
 #include <string>
@@ -55,7 +56,7 @@ public:
     size_t PersistedCount() const { return _persisted.size(); }
     size_t InFlightCount() const { return _inFlight.size(); }
     const std::vector<Event>& Pending() const { return _pending; }
-    const std::vector<Event>& Persisted() const { return _persisted; }
+    const std::deque<Event>& Persisted() const { return _persisted; }
     // What the journal holds on disk once everything queued so far is written.
     size_t EventsOnDisk();
     const EventJournal& Journal() const { return _journal; }
@@ -80,9 +81,10 @@ private:
     size_t _maxPersisted;
     std::vector<Event> _pending;
     std::vector<uint64_t> _pendingIds;
-    std::vector<Event> _persisted;
-    std::vector<uint64_t> _persistedIds;
-    std::vector<uint64_t> _persistedBatch;  // per persisted event: the batch carrying it, 0 for none
+    // Double-ended: at the bound, every new event pushes the oldest out of the front.
+    std::deque<Event> _persisted;
+    std::deque<uint64_t> _persistedIds;
+    std::deque<uint64_t> _persistedBatch;  // per persisted event: the batch carrying it, 0 for none
     std::map<uint64_t, Share> _inFlight;     // per batch: its events not in the persisted list
     uint64_t _lastBatchId = 0;
 };

@@ -13,12 +13,15 @@
 #include "game/PlayerData.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Physics.h"
+#include "platform/storage/DataDirectory.h"
 #include "platform/scene/SceneObject.h"
 #include "ui/CoreUIManager.h"
 
 namespace CustomGame::Testing {
 
-GameSceneFixture::GameSceneFixture() : physics(Platform::Physics::Install(engine)) {
+GameSceneFixture::GameSceneFixture()
+    : previousDataDirectory(Platform::DataDirectory::Current()), physics(Platform::Physics::Install(engine)) {
+    Platform::DataDirectory::SetCurrent(dataDir.Path());
     Platform::Preferences::SetCurrent(&prefs);
     // The frame's input state outlives engines: a pointer held by an earlier test is let go.
     Platform::Input::State().Reset();
@@ -31,6 +34,7 @@ GameSceneFixture::GameSceneFixture() : physics(Platform::Physics::Install(engine
 
 GameSceneFixture::~GameSceneFixture() {
     Platform::Preferences::SetCurrent(nullptr);
+    Platform::DataDirectory::SetCurrent(previousDataDirectory);
     Platform::Input::State().Reset();
 }
 

@@ -11,6 +11,7 @@
 #include "platform/physics/PhysicsServer.h"
 #include "platform/render/CullingServer.h"
 #include "platform/storage/Preferences.h"
+#include "platform/storage/StorageTestSupport.h"
 #include "platform/support/EngineFixture.h"
 
 namespace Core {
@@ -67,6 +68,10 @@ protected:
     // Starts a new game and steps until its level has grass.
     void NewGame();
 
+    // The game's files (the event journal among them) go to a folder of the test's own, never
+    // to the user's data directory, which parallel tests would share.
+    Platform::Testing::TempFolder dataDir;
+    std::filesystem::path previousDataDirectory;
     std::unique_ptr<Platform::PhysicsServer> physics;
     Platform::NavigationServer navigation{engine};
     Platform::CullingServer culling{engine};
