@@ -3,6 +3,8 @@
 // live ones alone.
 #include "publishing/events/EventJournal.h"
 
+#include "publishing/events/JournalFile.h"
+
 #include <gtest/gtest.h>
 
 #include "platform/log/Log.h"
@@ -144,6 +146,25 @@ TEST_F(EventJournalTest, AnUnfinishedLastRecordIsDroppedWithAWarningAndTheFileMa
     const DecodedJournal onDisk = EventJournal::Read(File());
     EXPECT_TRUE(onDisk.Clean());
     EXPECT_EQ(ValuesOf(onDisk.live), (std::vector<std::string>{"1", "3"}));
+}
+
+TEST_F(EventJournalTest, AJournalAnotherRunHoldsIsLeftAloneAndThisRunKeepsItsEventsInMemory) {
+    ASSERT_TRUE(Platform::Files::WriteTextAtomic(File(), EventJournalCodec::Header() + EventJournalCodec::EventRecord(1, Numbered(1))));
+    bool heldElsewhere = false;
+    const int otherRun = JournalFile::Lock(File(), heldElsewhere);
+    ASSERT_GE(otherRun, 0);
+    {
+        EventJournal journal(File());
+        EXPECT_TRUE(journal.Open().empty()) << "the other run's events stay with it";
+        EXPECT_TRUE(log->Contains("[EventJournal] " + File().string() + " is in use by another run", LogSeverity::Error));
+        journal.Append(Numbered(2));
+        EXPECT_FALSE(journal.Flush());
+        EXPECT_EQ(journal.EventsOnDisk(), 0u);
+    }
+    EXPECT_EQ(ValuesOf(EventJournal::Read(File()).live), std::vector<std::string>{"1"});
+    JournalFile::Unlock(otherRun);
+    EventJournal later(File());
+    EXPECT_EQ(ValuesOf(later.Open()), std::vector<std::string>{"1"});
 }
 
 }  // namespace

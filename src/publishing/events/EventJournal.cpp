@@ -6,6 +6,7 @@
 
 #include "platform/log/Log.h"
 #include "platform/storage/Files.h"
+#include "publishing/events/JournalFile.h"
 #include "publishing/events/JournalWriter.h"
 
 namespace ScriptsCore::Tools::Events {
@@ -37,10 +38,19 @@ DecodedJournal EventJournal::Read(const std::filesystem::path& file) {
 }
 
 std::vector<JournalEntry> EventJournal::Open() {
-    if (_writer) return {};
+    if (_writer || _memoryOnly) return {};
     std::lock_guard lock(OpenJournalsMutex());
     if (std::shared_ptr<JournalWriter> shared = OpenJournals()[_file].lock()) {
         _writer = std::move(shared);
+        return {};
+    }
+    bool heldElsewhere = false;
+    const int lockFd = JournalFile::Lock(_file, heldElsewhere);
+    if (heldElsewhere) {
+        // Two runs appending to one file would break each other's records: the first keeps it.
+        Platform::Log::Error(std::string(kLogTag) + _file.string() +
+                             " is in use by another run; this run's events are kept in memory only");
+        _memoryOnly = true;
         return {};
     }
     const bool existed = Platform::Files::Exists(_file);
@@ -65,7 +75,7 @@ std::vector<JournalEntry> EventJournal::Open() {
     const size_t gone = decoded.records - decoded.live.size();
     // Anything but a clean file without dead weight is rewritten before it grows.
     const bool rewrite = !existed || !decoded.Clean() || gone > 0;
-    _writer = std::make_shared<JournalWriter>(_file, _compactAfterGone, std::move(live), gone, rewrite);
+    _writer = std::make_shared<JournalWriter>(_file, _compactAfterGone, std::move(live), gone, rewrite, lockFd);
     _writer->SetLastId(decoded.lastId);
     OpenJournals()[_file] = _writer;
     return std::move(decoded.live);
@@ -77,11 +87,12 @@ EventJournal::~EventJournal() {
 }
 
 void EventJournal::RequireOpen() const {
-    if (!_writer) throw std::logic_error(std::string(kLogTag) + "used before Open");
+    if (!_writer && !_memoryOnly) throw std::logic_error(std::string(kLogTag) + "used before Open");
 }
 
 uint64_t EventJournal::Append(const Event& event) {
     RequireOpen();
+    if (_memoryOnly) return ++_memoryIds;
     ReportProblems();
     JournalWriter::Op op;
     op.id = _writer->NextId();
@@ -92,8 +103,8 @@ uint64_t EventJournal::Append(const Event& event) {
 }
 
 void EventJournal::Remove(std::span<const uint64_t> ids) {
-    if (ids.empty()) return;
     RequireOpen();
+    if (ids.empty() || _memoryOnly) return;
     ReportProblems();
     JournalWriter::Op op;
     op.id = _writer->NextId();

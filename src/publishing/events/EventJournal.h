@@ -9,6 +9,7 @@
 // live ones (and a fair number of them), the writer rewrites it with the live events alone.
 //
 // A journal opened twice in one process is one journal: its events belong to the first opener.
+// A journal another process has open is left to it: this one then keeps its events in memory.
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -59,6 +60,8 @@ private:
     std::filesystem::path _file;
     size_t _compactAfterGone;
     std::shared_ptr<JournalWriter> _writer;
+    bool _memoryOnly = false;  // another run holds the file
+    uint64_t _memoryIds = 0;
 };
 
 }  // namespace ScriptsCore::Tools::Events

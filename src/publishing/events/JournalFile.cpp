@@ -1,6 +1,7 @@
 #include "publishing/events/JournalFile.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -81,6 +82,22 @@ std::string JournalFile::Replace(const std::filesystem::path& file, std::string_
         ::close(dir);
     }
     return OpenForAppend(file);
+}
+
+int JournalFile::Lock(const std::filesystem::path& file, bool& heldElsewhere) {
+    heldElsewhere = false;
+    const std::string lockFile = file.string() + ".lock";
+    const int fd = ::open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) return -1;
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return fd;
+    heldElsewhere = errno == EWOULDBLOCK;
+    ::close(fd);
+    return -1;
+}
+
+void JournalFile::Unlock(int lockFd) {
+    // Closing the descriptor releases the lock; the empty file stays for the next run.
+    if (lockFd >= 0) ::close(lockFd);
 }
 
 }  // namespace ScriptsCore::Tools::Events

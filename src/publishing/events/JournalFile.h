@@ -24,6 +24,12 @@ public:
     // appends to the new file from then on.
     std::string Replace(const std::filesystem::path& file, std::string_view bytes);
 
+    // Takes the lock beside a journal ("<file>.lock") for this process: the descriptor that holds
+    // it, or -1 with `heldElsewhere` set when another process has it (or without, when no lock
+    // file can be made; the writer then meets that problem itself).
+    static int Lock(const std::filesystem::path& file, bool& heldElsewhere);
+    static void Unlock(int lockFd);
+
 private:
     void Close();
     int _fd = -1;

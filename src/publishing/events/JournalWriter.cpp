@@ -12,9 +12,10 @@ constexpr std::chrono::milliseconds kRetryPause{500};
 }  // namespace
 
 JournalWriter::JournalWriter(std::filesystem::path file, size_t compactAfterGone, std::map<uint64_t, std::string> live,
-                             size_t gone, bool rewriteFirst)
+                             size_t gone, bool rewriteFirst, int lockFd)
     : _file(std::move(file)),
       _compactAfterGone(compactAfterGone),
+      _lockFd(lockFd),
       _live(std::move(live)),
       _gone(gone),
       _needsRewrite(rewriteFirst),
@@ -28,6 +29,7 @@ JournalWriter::~JournalWriter() {
     }
     _wake.notify_one();
     _thread.join();
+    JournalFile::Unlock(_lockFd);
 }
 
 void JournalWriter::Push(Op op) {

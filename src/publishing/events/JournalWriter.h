@@ -25,8 +25,9 @@ public:
     };
 
     // `live` are the records the file holds (by id), `gone` how many of its records are dead weight.
+    // `lockFd` (this process's hold on the journal, or -1) is released with the writer.
     JournalWriter(std::filesystem::path file, size_t compactAfterGone, std::map<uint64_t, std::string> live, size_t gone,
-                  bool rewriteFirst);
+                  bool rewriteFirst, int lockFd);
     // Writes what is queued, then stops.
     ~JournalWriter();
 
@@ -48,6 +49,7 @@ private:
 
     const std::filesystem::path _file;
     const size_t _compactAfterGone;
+    const int _lockFd;
     uint64_t _lastId = 0;  // frame thread only
 
     // Writer thread only.
