@@ -6,6 +6,8 @@
 #include "publishing/events/JournalFile.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
 
 #include "platform/log/Log.h"
 #include "platform/storage/Files.h"
@@ -146,6 +148,36 @@ TEST_F(EventJournalTest, AnUnfinishedLastRecordIsDroppedWithAWarningAndTheFileMa
     const DecodedJournal onDisk = EventJournal::Read(File());
     EXPECT_TRUE(onDisk.Clean());
     EXPECT_EQ(ValuesOf(onDisk.live), (std::vector<std::string>{"1", "3"}));
+}
+
+TEST_F(EventJournalTest, AWriteTheDiskRefusesIsNotCountedLeavesNoHalfRecordAndIsTriedAgain) {
+    EventJournal journal(File());
+    journal.Open();
+    journal.Append(Numbered(1));
+    ASSERT_TRUE(journal.Flush());
+    // A file size limit just past what is there: the next group fits only in part, as on a full disk.
+    rlimit previous{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &previous), 0);
+    const auto previousSignal = ::signal(SIGXFSZ, SIG_IGN);
+    rlimit tight = previous;
+    tight.rlim_cur = std::filesystem::file_size(File()) + 10;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &tight), 0);
+    journal.Append(Numbered(2));
+    const bool onDisk = journal.Flush();
+    const DecodedJournal whileFull = EventJournal::Read(File());
+    ::setrlimit(RLIMIT_FSIZE, &previous);
+    ::signal(SIGXFSZ, previousSignal);
+
+    EXPECT_FALSE(onDisk);
+    EXPECT_EQ(journal.EventsOnDisk(), 1u) << "only what is on disk counts";
+    EXPECT_TRUE(whileFull.Clean()) << "a half record was left behind";
+    EXPECT_EQ(ValuesOf(whileFull.live), std::vector<std::string>{"1"});
+    EXPECT_TRUE(log->Contains("[EventJournal] cannot write to " + File().string(), LogSeverity::Error));
+    // Room again: the refused group goes out with the next one.
+    journal.Append(Numbered(3));
+    ASSERT_TRUE(journal.Flush());
+    EXPECT_EQ(journal.EventsOnDisk(), 3u);
+    EXPECT_EQ(ValuesOf(EventJournal::Read(File()).live), (std::vector<std::string>{"1", "2", "3"}));
 }
 
 TEST_F(EventJournalTest, AJournalAnotherRunHoldsIsLeftAloneAndThisRunKeepsItsEventsInMemory) {

@@ -110,11 +110,15 @@ void JournalWriter::Run() {
             }
         }
         std::string problem;
-        const bool compacting = _needsRewrite || compactAsked || ShouldCompact();
-        if (compacting) {
+        bool compacted = false;
+        if (_needsRewrite || compactAsked || ShouldCompact()) {
             problem = CompactNow();
-        } else {
-            if (first) problem = _out.OpenForAppend(_file);
+            compacted = problem.empty();
+        }
+        // A compaction that failed still leaves an intact file to append to, unless that file is
+        // the one read at start that needed it.
+        if (!compacted && !_needsRewrite) {
+            problem = first ? _out.OpenForAppend(_file) : std::string();
             if (problem.empty() && !_unwritten.empty()) problem = _out.AppendSynced(_unwritten, EventJournalCodec::Header());
             if (problem.empty()) _unwritten.clear();
         }
@@ -125,7 +129,7 @@ void JournalWriter::Run() {
         if (problem.empty()) {
             _onDiskUpTo = upTo;
             _onDisk = _live.size();
-            _compactions += compacting;
+            _compactions += compacted;
             _failing = false;
         } else if (!_failing) {
             // Once per run of failures: a full disk would otherwise say so every half second.
