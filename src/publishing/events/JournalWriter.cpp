@@ -33,12 +33,15 @@ JournalWriter::~JournalWriter() {
 }
 
 void JournalWriter::Push(Op op) {
+    bool wake = false;
     {
         std::lock_guard lock(_mutex);
         _queue.push_back(std::move(op));
         ++_queued;
+        wake = _idle;
     }
-    _wake.notify_one();
+    // A busy writer takes the queue when it is done anyway; only a waiting one needs the (costly) wake.
+    if (wake) _wake.notify_one();
 }
 
 bool JournalWriter::Flush(bool compact) {
@@ -89,10 +92,13 @@ void JournalWriter::Run() {
         const auto ready = [this] { return _stop || !_queue.empty() || _compactAsked; };
         if (first) {
             // Opening the file (or giving the file read at start its clean copy) comes before all.
-        } else if (_unwritten.empty() && !_needsRewrite) {
-            _wake.wait(lock, ready);
         } else {
-            _wake.wait_for(lock, kRetryPause, ready);
+            _idle = true;
+            if (_unwritten.empty() && !_needsRewrite)
+                _wake.wait(lock, ready);
+            else
+                _wake.wait_for(lock, kRetryPause, ready);
+            _idle = false;
         }
         std::vector<Op> ops = std::exchange(_queue, {});
         const uint64_t upTo = _queued;

@@ -66,6 +66,7 @@ private:
     uint64_t _queued = 1, _tried = 0, _onDiskUpTo = 0;  // the opening counts as the first thing queued
     bool _compactAsked = false;
     bool _stop = false;
+    bool _idle = false;  // the writer waits for work
     bool _failing = false;
     size_t _onDisk = 0;
     size_t _compactions = 0;

@@ -1,6 +1,7 @@
 #include "publishing/sender/EventBacklog.h"
 
 #include <algorithm>
+#include <span>
 
 #include "platform/log/Log.h"
 #include "platform/storage/Files.h"
@@ -57,12 +58,12 @@ void EventBacklog::AddPending(Event event) {
 
 size_t EventBacklog::Append(Event event, uint64_t journalId, uint64_t batchId) {
     if (_maxPersisted == 0) {
-        _journal.Remove(std::vector<uint64_t>{journalId});
+        _journal.Remove(std::span<const uint64_t>(&journalId, 1));
         return 1;
     }
     size_t dropped = 0;
     if (_persisted.size() >= _maxPersisted) {
-        _journal.Remove(std::vector<uint64_t>{_persistedIds.front()});
+        _journal.Remove(std::span<const uint64_t>(&_persistedIds.front(), 1));
         _persisted.pop_front();
         _persistedIds.pop_front();
         _persistedBatch.pop_front();
