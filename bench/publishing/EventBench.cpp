@@ -1,6 +1,6 @@
-// The costs of the event path that do not depend on the frame: a full batch built from its events'
-// fields and joined to JSON, the event file rewritten with a full list, and building one stamped
-// event.
+// The costs of the event path that do not depend on the frame: a full batch to JSON, the event
+// file rewritten with a full list, building one stamped event, the journal's writer putting
+// events on disk, and its compaction of a full backlog.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -9,6 +9,7 @@
 
 #include "publishing/events/Event.h"
 #include "publishing/events/EventFileCodec.h"
+#include "publishing/events/EventJournal.h"
 #include "publishing/events/GameEventStorage.h"
 #include "support/TempFolder.h"
 
@@ -16,6 +17,7 @@ namespace {
 
 using ScriptsCore::Tools::Events::Event;
 using ScriptsCore::Tools::Events::EventFileCodec;
+using ScriptsCore::Tools::Events::EventJournal;
 using ScriptsCore::Tools::Events::GameEventStorage;
 
 // The longest value the game sends (an end of level), and a short one (a progress step).
@@ -105,6 +107,43 @@ void BM_Decode500Events(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(EventFileCodec::Decode(bytes).events.size());
 }
 BENCHMARK(BM_Decode500Events)->Arg(0)->Arg(1)->ArgNames({"all_end_level"})->Unit(benchmark::kMicrosecond);
+
+// Events a second from the frame thread's queue to a synced file: `group` events queued, then a
+// wait until the writer has them on disk. Written off again outside the measure, so the file
+// stays the size of a real backlog.
+void BM_JournalToDisk(benchmark::State& state) {
+    const std::vector<Event> events = FullList(false);
+    const auto group = static_cast<size_t>(state.range(0));
+    ScratchFolder dir;
+    EventJournal journal(dir.Path() / EventJournal::kFileName);
+    journal.Open();
+    std::vector<uint64_t> ids;
+    for (auto _ : state) {
+        for (size_t i = 0; i < group; ++i) ids.push_back(journal.Append(events[i % events.size()]));
+        benchmark::DoNotOptimize(journal.Flush());
+        state.PauseTiming();
+        journal.Remove(ids);
+        ids.clear();
+        journal.Flush();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * group));
+    state.counters["compactions"] = static_cast<double>(journal.Compactions());
+}
+BENCHMARK(BM_JournalToDisk)->Arg(1)->Arg(50)->Arg(500)->ArgNames({"group"})->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+// The rewrite of a journal holding a full backlog of 500 events: staged, synced, renamed, folder synced.
+void BM_JournalCompaction500(benchmark::State& state) {
+    const std::vector<Event> events = FullList(state.range(0) == 1);
+    ScratchFolder dir;
+    EventJournal journal(dir.Path() / EventJournal::kFileName);
+    journal.Open();
+    for (const Event& e : events) journal.Append(e);
+    journal.Flush();
+    for (auto _ : state) benchmark::DoNotOptimize(journal.Compact());
+    state.counters["file_bytes"] = static_cast<double>(std::filesystem::file_size(journal.File()));
+}
+BENCHMARK(BM_JournalCompaction500)->Arg(0)->Arg(1)->ArgNames({"all_end_level"})->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 void BM_BuildOneStampedEvent(benchmark::State& state) {
     std::int64_t ts = 1735000000000;

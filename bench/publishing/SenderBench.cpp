@@ -1,10 +1,12 @@
-// One event through the sender as the game sends it while online: the log line, the builder,
-// the stamp (installation id, time, online flag, vendor and attribution ids), the event's JSON,
-// the pending list and the restarted send job.
+// One event through the sender on the frame thread, as the game sends it online or offline: the
+// log line, the builder, the stamp (installation id, time, online flag, vendor and attribution
+// ids), the event's JSON, its journal record queued for the writer, and online the pending list
+// and the restarted send job, offline the persisted list.
 #include <benchmark/benchmark.h>
 #include <string>
 
 #include "platform/log/Log.h"
+#include "platform/net/Network.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/storage/Preferences.h"
@@ -40,6 +42,7 @@ void BM_SendEvent(benchmark::State& state) {
         sender.logLevel = state.range(0) ? EnumLogLevel::low : EnumLogLevel::disabled;
         sender.SetEndpointOverride(nowhere.Url("/ev"));
         sender.Init(false);
+        Platform::Network::SetOffline(state.range(1) != 0);
         int sinceFlush = 0;
         for (auto _ : state) {
             sender.SendEvent("level_progress_change", kProgress);
@@ -54,9 +57,10 @@ void BM_SendEvent(benchmark::State& state) {
         }
         sender.OnApplicationPause(true);
     }
+    Platform::Network::SetOffline(false);
     Platform::Log::SetTerminalEnabled(true);
     Platform::Preferences::SetCurrent(nullptr);
 }
-BENCHMARK(BM_SendEvent)->Arg(1)->Arg(0)->ArgNames({"log_line"})->Unit(benchmark::kNanosecond);
+BENCHMARK(BM_SendEvent)->ArgsProduct({{1, 0}, {0, 1}})->ArgNames({"log_line", "offline"})->Unit(benchmark::kNanosecond);
 
 }  // namespace

@@ -61,10 +61,10 @@ nlohmann::ordered_json BuildRunReport(const FrameStats& stats, const Platform::E
     for (Platform::Scene* s : engine.LoadedScenes()) scenes.push_back(s->Name());
     report["scenes"] = scenes;
     report["objects"] = engine.ObjectCount();
-    // Events delivered in batches answered with success, and events left in the event file.
+    // Events delivered in batches answered with success, and events left in the journal on disk.
     if (auto* sender = engine.FindFirst<ScriptsCore::Tools::Events::GameEventSender>(true)) {
         report["events_sent"] = sender->EventsSent();
-        report["events_persisted"] = sender->PersistedCount();
+        report["events_persisted"] = sender->EventsOnDisk();
     } else {
         report["events_sent"] = nullptr;
         report["events_persisted"] = nullptr;

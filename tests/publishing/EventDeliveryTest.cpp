@@ -4,9 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 
 #include "platform/storage/Files.h"
 #include "publishing/events/EventFileCodec.h"
+#include "publishing/events/EventJournal.h"
+#include "publishing/events/GameEventStorage.h"
 #include "publishing/support/SenderFixture.h"
 
 namespace ScriptsCore::Tools::Events::Testing {
@@ -54,6 +57,100 @@ TEST_F(EventDeliveryTest, TheFileKeepsTheNewestFiveHundred) {
     EXPECT_EQ(kept.front().Value(), "1");
     EXPECT_EQ(kept.back().Value(), "500");
     EXPECT_EQ(sender.PersistedCount(), 500u);
+    EXPECT_TRUE(log->Contains("[EventBacklog] dropped the oldest 1 event: at most 500 wait to be sent", LogSeverity::Warning));
+    sender.SendEvent("offline", "501");
+    sender.SendEvent("offline", "502");
+    EXPECT_EQ(log->Count(LogSeverity::Warning), 3) << "one line a drop";
+}
+
+TEST_F(EventDeliveryTest, AJournalBeyondTheBoundKeepsItsNewestAndSaysHowManyWentAtStart) {
+    {
+        // What a run killed with many events pending leaves behind.
+        EventJournal journal(dir.Path() / EventJournal::kFileName);
+        journal.Open();
+        for (int i = 0; i < 520; ++i) journal.Append(Event::Builder("left", std::to_string(i)).Build());
+    }
+    Platform::Network::SetOffline(true);
+    GameEventSender& sender = MakeSender();
+    sender.Init(false);
+    EXPECT_TRUE(log->Contains("[EventBacklog] dropped the oldest 20 events: at most 500 wait to be sent", LogSeverity::Warning));
+    ASSERT_EQ(sender.PersistedCount(), 500u);
+    // The start's own "app_ids" event pushed one more out.
+    EXPECT_EQ(sender.Backlog()->Persisted().front().Value(), "21");
+    EXPECT_EQ(sender.Backlog()->Persisted().back().EventType(), "app_ids");
+    EXPECT_EQ(FileEvents().size(), 500u);
+}
+
+TEST_F(EventDeliveryTest, AnEventIsOnDiskBeforeItsBatchLeaves) {
+    GameEventSender& sender = StartedSender();
+    sender.SendEvent("pending", "1");
+    ASSERT_EQ(sender.PendingCount(), 1u);
+    EXPECT_EQ(TypesOf(FileEvents()), (std::vector<std::string>{"pending"}));
+    StepUntil([&] { return server.Batches().size() == 2 && sender.BatchesInFlight() == 0; });
+    EXPECT_TRUE(FileEvents().empty());
+}
+
+TEST_F(EventDeliveryTest, TheOldEventFileIsCarriedIntoTheJournalOnce) {
+    const std::vector<Event> old{Event::Builder("old", "1").Build(), Event::Builder("old", "2").Build()};
+    ASSERT_TRUE(GameEventStorage().SaveEvents(old));
+    Platform::Network::SetOffline(true);
+    GameEventSender& sender = MakeSender();
+    sender.Init(false);
+    // The old events first, then the start's own "app_ids".
+    EXPECT_EQ(TypesOf(FileEvents()), (std::vector<std::string>{"old", "old", "app_ids"}));
+    EXPECT_EQ(FileEvents()[1], old[1]);
+    EXPECT_EQ(sender.PersistedCount(), 3u);
+    EXPECT_FALSE(Platform::Files::Exists(GameEventStorage().EventStorageFilePath())) << "read once";
+    Platform::Network::SetOffline(false);
+    sender.SendEvent("new", "3");
+    StepUntil([&] { return server.Batches().size() == 1 && sender.BatchesInFlight() == 0; });
+    const std::vector<std::string> sent = server.Batches()[0].Types();
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), "old"), 2);
+    EXPECT_TRUE(FileEvents().empty());
+}
+
+TEST_F(EventDeliveryTest, ABacklogLeavesInBatchesBoundedInCountAndSize) {
+    GameEventSender& sender = StartedSender();
+    Platform::Network::SetOffline(true);
+    const std::string big(900, 'x');  // 300 of these make more than one batch's bytes
+    for (int i = 0; i < 300; ++i) sender.SendEvent("offline", i < 150 ? std::to_string(i) : big);
+    Platform::Network::SetOffline(false);
+    sender.SendEvent("online", "1");
+    StepUntil([&] { return sender.EventsSent() == 2u + 301u && sender.BatchesInFlight() == 0; });
+    size_t arrived = 0;
+    const std::vector<Received> batches = server.Batches();
+    for (size_t i = 1; i < batches.size(); ++i) {
+        const Received& batch = batches[i];
+        EXPECT_LE(batch.Types().size(), static_cast<size_t>(GameEventSender::MaximumEventsPerBatch));
+        EXPECT_LE(batch.body.size(), GameEventSender::MaximumBatchBytes);
+        arrived += batch.Types().size();
+    }
+    EXPECT_EQ(arrived, 301u);
+    EXPECT_GT(batches.size(), 4u);
+    EXPECT_TRUE(FileEvents().empty());
+}
+
+TEST_F(EventDeliveryTest, ABatchTooLargeIsHalvedUntilItPassesAndOnlyASingleEventTooLargeIsDropped) {
+    GameEventSender& sender = StartedSender();
+    server.maxEvents = 30;
+    server.maxBodyBytes = 8 * 1024;
+    Platform::Network::SetOffline(true);
+    for (int i = 0; i < 120; ++i) sender.SendEvent("small", std::to_string(i));
+    sender.SendEvent("huge", std::string(10 * 1024, 'x'));
+    Platform::Network::SetOffline(false);
+    log.Sink().Clear();
+    sender.SendEvent("online", "1");
+    StepUntil([&] { return sender.PersistedCount() == 0 && sender.PendingCount() == 0 && sender.BatchesInFlight() == 0; });
+    std::multiset<std::string> values;
+    for (size_t i = 1; i < server.Batches().size(); ++i)
+        for (const std::string& v : server.Batches()[i].Values()) values.insert(v);
+    EXPECT_EQ(values.size(), 121u) << "every small event arrived, once";
+    EXPECT_EQ(values.count(std::string(10 * 1024, 'x')), 0u);
+    EXPECT_EQ(sender.EventsSent(), 2u + 121u);
+    EXPECT_TRUE(log->Contains("too large; sent again in batches of", LogSeverity::Warning));
+    EXPECT_TRUE(log->Contains("[GameEventSender] batch of 1 events (HTTP 413) refused; dropped", LogSeverity::Error));
+    EXPECT_EQ(log->Count(LogSeverity::Error), 1);
+    EXPECT_TRUE(FileEvents().empty());
 }
 
 TEST_F(EventDeliveryTest, ABatchThatMayPassLaterComesBackToTheFileAndLeavesWithALaterOne) {
@@ -65,7 +162,7 @@ TEST_F(EventDeliveryTest, ABatchThatMayPassLaterComesBackToTheFileAndLeavesWithA
     };
     std::vector<std::string> kept;
     for (const Case c : {Case{"server error", 500}, Case{"unavailable", 503}, Case{"too many requests", 429},
-                         Case{"connection refused", 0}}) {
+                         Case{"found", 302}, Case{"permanent redirect", 308}, Case{"connection refused", 0}}) {
         SCOPED_TRACE(c.name);
         sender.SetEndpointOverride(c.status ? server.Url() : refusing.Url("/ev"));
         server.status = c.status;
@@ -114,8 +211,8 @@ TEST_F(EventDeliveryTest, PersistedEventsLeaveTheFileOnlyOnceTheirBatchSucceeded
     server.Hold();
     sender.SendEvent("online", "2");
     StepUntil([&] { return server.Arrived() == 2; });
-    // In flight: a crash now would find the offline event again next run.
-    EXPECT_EQ(TypesOf(FileEvents()), (std::vector<std::string>{"offline"}));
+    // In flight: a crash now would find both events again next run.
+    EXPECT_EQ(TypesOf(FileEvents()), (std::vector<std::string>{"offline", "online"}));
     EXPECT_EQ(sender.BatchesInFlight(), 1u);
     // A second batch while the first flies takes only what the first does not carry.
     sender.SendEvent("meanwhile", "3");

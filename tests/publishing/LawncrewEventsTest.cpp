@@ -1,6 +1,6 @@
 // The lawncrew program headless against the development event sink running inside the test:
-// what a run delivers, and a run whose events wait on disk while the sink is down and leave with
-// the next run once it is up.
+// what a run delivers, and a run whose events wait in the journal while the sink is down and leave
+// with the next run once it is up.
 #include <gtest/gtest.h>
 
 #include "support/RunProgram.h"
@@ -22,8 +22,7 @@
 #include "platform/net/NetTestSupport.h"
 #include "support/TempFolder.h"
 #include "platform/storage/Files.h"
-#include "publishing/events/EventFileCodec.h"
-#include "publishing/events/GameEventStorage.h"
+#include "publishing/events/EventJournal.h"
 #include "tools/event_sink/EventSink.h"
 
 namespace {
@@ -31,7 +30,8 @@ namespace {
 using LawnCrew::EventSink::EventSink;
 using LawnCrew::EventSink::SinkOptions;
 using ScriptsCore::Tools::Events::Event;
-using ScriptsCore::Tools::Events::GameEventStorage;
+using ScriptsCore::Tools::Events::EventJournal;
+using ScriptsCore::Tools::Events::JournalEntry;
 
 struct RunResult {
     int exitCode = -1;
@@ -67,12 +67,13 @@ protected:
                 }
         return events;
     }
-    // What the event file holds now, read without the side effects of the game's own reading.
-    size_t EventsOnDisk() const {
-        const std::optional<std::string> bytes = Platform::Files::ReadText(dir / "data" / "event-storage-path-3.dat");
-        return bytes ? ScriptsCore::Tools::Events::EventFileCodec::Decode(*bytes).events.size() : 0;
+    // What the event journal holds now, read without the side effects of the game's own reading.
+    size_t EventsOnDisk() const { return FileEvents().size(); }
+    std::vector<Event> FileEvents() const {
+        std::vector<Event> events;
+        for (JournalEntry& e : EventJournal::Read(dir / "data" / EventJournal::kFileName).live) events.push_back(std::move(e.event));
+        return events;
     }
-    std::vector<Event> FileEvents() const { return GameEventStorage(dir / "data" / "event-storage-path-3.dat").GetSavedEvents(); }
     std::string DataDir() const { return (dir / "data").string(); }
 
     Platform::Testing::TempFolder dir;

@@ -1,5 +1,8 @@
 #include "platform/services/ServiceRecorder.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include "platform/log/Log.h"
 #include "platform/scene/Engine.h"
 #include "platform/storage/DataDirectory.h"
@@ -18,8 +21,19 @@ void ServiceRecorder::Record(std::string_view service, std::string_view call, nl
     c.call = call;
     c.args = std::move(args);
     Log::Info("[Services] " + c.service + "." + c.call + " " + Dump(c.args));
-    Files::AppendLine(DataDirectory::File(kFileName), ToJsonLine(c));
+    Append(ToJsonLine(c));
     _calls.push_back(std::move(c));
+}
+
+void ServiceRecorder::Append(const std::string& line) const {
+    const std::filesystem::path file = DataDirectory::File(kFileName);
+    std::error_code ec;
+    const std::uintmax_t size = std::filesystem::file_size(file, ec);
+    if (!ec && size > 0 && size + line.size() + 1 > _fileLimit) {
+        std::filesystem::rename(file, file.string() + std::string(kRotatedSuffix), ec);
+        if (ec) Log::Error("cannot rotate " + file.string() + ": " + ec.message());
+    }
+    Files::AppendLine(file, line);
 }
 
 std::vector<ServiceCall> ServiceRecorder::CallsTo(std::string_view service, std::string_view call) const {

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <fstream>
 #include <sstream>
 #include <system_error>
@@ -148,7 +149,18 @@ bool Files::AppendLine(const std::filesystem::path& file, std::string_view line)
     // The line and its newline go out together, so two writers do not interleave mid-line.
     std::string whole(line);
     whole += '\n';
-    if (!WriteAll(fd.Get(), whole) || fd.Close() != 0) {
+    struct stat before {};
+    const bool sized = ::fstat(fd.Get(), &before) == 0;
+    if (!WriteAll(fd.Get(), whole)) {
+        const int err = errno;
+        // A full disk may take half the line: cut it off, so the file stays whole lines.
+        if (sized) {
+            [[maybe_unused]] const int cut = ::ftruncate(fd.Get(), before.st_size);
+        }
+        LogFailure("cannot append to", file, OsError(err));
+        return false;
+    }
+    if (fd.Close() != 0) {
         LogFailure("cannot append to", file, OsError(errno));
         return false;
     }

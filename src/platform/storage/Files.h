@@ -26,7 +26,8 @@ public:
     // Renames `file` to "<file>.<tag>", or "<file>.<tag>-N" when that is taken; never overwrites anything.
     static std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& file, std::string_view tag);
 
-    // Appends `line` and a newline, creating the file when needed.
+    // Appends `line` and a newline, creating the file when needed; a write that fails part-way is
+    // cut off again, so the file holds whole lines only.
     static bool AppendLine(const std::filesystem::path& file, std::string_view line);
     static bool Exists(const std::filesystem::path& path);
     // True when nothing is left at `path` afterwards (so removing a missing file succeeds).

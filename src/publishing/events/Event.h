@@ -39,6 +39,8 @@ public:
 
     static std::string ToJson(const Event& event);
     static std::string ToJson(std::span<const Event> events);
+    // The same document from events held elsewhere (a batch picked from several lists).
+    static std::string ToJson(std::span<const Event* const> events);
     static std::string EscapeQuote(std::string_view text);
 
     void AppendJson(std::string& out) const { out += _json; }

@@ -40,15 +40,36 @@ private:
     char* _p;
 };
 
+size_t EventSize(const Event& e) {
+    size_t n = 12;
+    for (const auto& [k, v] : e.StringFields()) n += 8 + k.size() + v.size();
+    for (const auto& [k, v] : e.BooleanFields()) n += 5 + k.size();
+    for (const auto& [k, v] : e.LongFields()) n += 12 + k.size();
+    return n;
+}
+
 size_t PayloadSize(std::span<const Event> events) {
     size_t n = 4;
-    for (const Event& e : events) {
-        n += 12;
-        for (const auto& [k, v] : e.StringFields()) n += 8 + k.size() + v.size();
-        for (const auto& [k, v] : e.BooleanFields()) n += 5 + k.size();
-        for (const auto& [k, v] : e.LongFields()) n += 12 + k.size();
-    }
+    for (const Event& e : events) n += EventSize(e);
     return n;
+}
+
+void WriteEvent(Writer& w, const Event& e) {
+    w.U32(static_cast<uint32_t>(e.StringFields().size()));
+    for (const auto& [k, v] : e.StringFields()) {
+        w.Text(k);
+        w.Text(v);
+    }
+    w.U32(static_cast<uint32_t>(e.BooleanFields().size()));
+    for (const auto& [k, v] : e.BooleanFields()) {
+        w.Text(k);
+        w.Byte(v ? 1 : 0);
+    }
+    w.U32(static_cast<uint32_t>(e.LongFields().size()));
+    for (const auto& [k, v] : e.LongFields()) {
+        w.Text(k);
+        w.I64(v);
+    }
 }
 
 // Reads the payload; every read checks what is left, so no count or length can reach past the end.
@@ -98,6 +119,25 @@ private:
     size_t _at = 0;
 };
 
+Event ReadEvent(Reader& r) {
+    Event::StringMap texts(r.Count(8));
+    for (auto& [k, v] : texts) {
+        k = r.Text();
+        v = r.Text();
+    }
+    Event::BooleanMap booleans(r.Count(5));
+    for (auto& [k, v] : booleans) {
+        k = r.Text();
+        v = r.Bool();
+    }
+    Event::LongMap longs(r.Count(12));
+    for (auto& [k, v] : longs) {
+        k = r.Text();
+        v = r.I64();
+    }
+    return Event(std::move(texts), std::move(booleans), std::move(longs));
+}
+
 uint32_t ReadU32At(std::string_view bytes, size_t at) {
     Reader r(bytes.substr(at, 4));
     return r.U32();
@@ -115,29 +155,27 @@ std::string EventFileCodec::Encode(std::span<const Event> events) {
     std::string out(kHeaderSize + payloadSize, '\0');
     Writer w(out.data() + kHeaderSize);
     w.U32(static_cast<uint32_t>(events.size()));
-    for (const Event& e : events) {
-        w.U32(static_cast<uint32_t>(e.StringFields().size()));
-        for (const auto& [k, v] : e.StringFields()) {
-            w.Text(k);
-            w.Text(v);
-        }
-        w.U32(static_cast<uint32_t>(e.BooleanFields().size()));
-        for (const auto& [k, v] : e.BooleanFields()) {
-            w.Text(k);
-            w.Byte(v ? 1 : 0);
-        }
-        w.U32(static_cast<uint32_t>(e.LongFields().size()));
-        for (const auto& [k, v] : e.LongFields()) {
-            w.Text(k);
-            w.I64(v);
-        }
-    }
+    for (const Event& e : events) WriteEvent(w, e);
     Writer header(out.data());
     header.Raw(kMagic);
     header.U32(kVersion);
     header.U32(static_cast<uint32_t>(payloadSize));
     header.U32(Crc32(std::string_view(out).substr(kHeaderSize)));
     return out;
+}
+
+void EventFileCodec::AppendEvent(std::string& out, const Event& event) {
+    const size_t at = out.size();
+    out.resize(at + EventSize(event));
+    Writer w(out.data() + at);
+    WriteEvent(w, event);
+}
+
+Event EventFileCodec::DecodeEvent(std::string_view bytes) {
+    Reader r(bytes);
+    Event event = ReadEvent(r);
+    if (!r.AtEnd()) throw std::runtime_error("bytes are left after the event");
+    return event;
 }
 
 DecodedEvents EventFileCodec::Decode(std::string_view bytes) {
@@ -166,24 +204,7 @@ DecodedEvents EventFileCodec::Decode(std::string_view bytes) {
         Reader r(payload);
         const uint32_t count = r.Count(12);
         result.events.reserve(count);
-        for (uint32_t i = 0; i < count; ++i) {
-            Event::StringMap texts(r.Count(8));
-            for (auto& [k, v] : texts) {
-                k = r.Text();
-                v = r.Text();
-            }
-            Event::BooleanMap booleans(r.Count(5));
-            for (auto& [k, v] : booleans) {
-                k = r.Text();
-                v = r.Bool();
-            }
-            Event::LongMap longs(r.Count(12));
-            for (auto& [k, v] : longs) {
-                k = r.Text();
-                v = r.I64();
-            }
-            result.events.emplace_back(std::move(texts), std::move(booleans), std::move(longs));
-        }
+        for (uint32_t i = 0; i < count; ++i) result.events.push_back(ReadEvent(r));
         if (!r.AtEnd()) throw std::runtime_error("bytes are left after the last event");
     } catch (const std::exception& e) {
         result.events.clear();

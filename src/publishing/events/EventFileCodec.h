@@ -31,6 +31,10 @@ public:
 
     static std::string Encode(std::span<const Event> events);
     static DecodedEvents Decode(std::string_view bytes);
+    // One event as the payload writes it, for the journal's records. DecodeEvent takes exactly
+    // those bytes and fails (std::runtime_error, or the event's own check) on anything else.
+    static void AppendEvent(std::string& out, const Event& event);
+    static Event DecodeEvent(std::string_view bytes);
     static uint32_t Crc32(std::string_view bytes);
 };
 

@@ -189,17 +189,29 @@ std::string Event::EscapeQuote(std::string_view text) {
 
 std::string Event::ToJson(const Event& event) { return event._json; }
 
-std::string Event::ToJson(std::span<const Event> events) {
+namespace {
+// One batch document from events however they are held; `json` gives each one's text.
+template <class List, class Json>
+std::string BatchJson(const List& events, Json json) {
     size_t size = kBatchOpen.size() + kBatchClose.size() + (events.empty() ? 0 : events.size() - 1);
-    for (const Event& e : events) size += e._json.size();
+    for (const auto& e : events) size += json(e).size();
     std::string out(size, '\0');
     char* o = WriteRaw(out.data(), kBatchOpen);
     for (size_t i = 0; i < events.size(); ++i) {
         if (i) *o++ = ',';
-        o = WriteRaw(o, events[i]._json);
+        o = WriteRaw(o, json(events[i]));
     }
     WriteRaw(o, kBatchClose);
     return out;
+}
+}  // namespace
+
+std::string Event::ToJson(std::span<const Event> events) {
+    return BatchJson(events, [](const Event& e) -> const std::string& { return e.Json(); });
+}
+
+std::string Event::ToJson(std::span<const Event* const> events) {
+    return BatchJson(events, [](const Event* e) -> const std::string& { return e->Json(); });
 }
 
 }  // namespace ScriptsCore::Tools::Events

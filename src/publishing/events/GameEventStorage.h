@@ -1,7 +1,9 @@
 #pragma once
-// The file of persisted events in the data directory. Writes replace the file whole (a temporary
-// file renamed over it), so a crash leaves the old list or the new one. A file that cannot be
-// read back intact is moved aside, kept for inspection, and reported; reading then gives nothing.
+// The file of persisted events in the data directory, as builds before the event journal kept
+// them: the sender reads it once and carries it into the journal. Writes replace the file whole
+// (a temporary file renamed over it), so a crash leaves the old list or the new one. A file that
+// cannot be read back intact is moved aside, kept for inspection, and reported; reading then
+// gives nothing.
 #include <filesystem>
 #include <span>
 #include <string_view>

@@ -21,7 +21,8 @@ constexpr std::chrono::seconds kRequestTimeout{15};
 
 Result ToResult(const HttpResponse& r) {
     if (!r.HasAnswer()) return Result::Failure(r.error, 0);
-    if (r.IsHttpError()) return Result::Failure("HTTP " + std::to_string(r.status), r.status);
+    // Only 2xx delivers: a redirect is not followed, so its batch never reached the service.
+    if (r.status < 200 || r.status >= 300) return Result::Failure("HTTP " + std::to_string(r.status), r.status);
     return Result::Success(r.body, r.status);
 }
 

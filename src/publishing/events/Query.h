@@ -18,7 +18,7 @@ public:
     using ResultCallback = std::function<void(const Result&)>;
     using CustomHeadersCallback = std::function<void(Platform::HttpRequest&)>;
 
-    // A failure carries the network error, or "HTTP " and the status for a status of 400 or above.
+    // A failure carries the network error, or "HTTP " and the status for any status outside 2xx.
     static Platform::Routine POST(std::string uri, std::string parameters, std::string xAppKey,
                                   ResultCallback callback = {}, CustomHeadersCallback customHeadersCallback = {});
     // `callback` must be given; it is always called.

@@ -10,10 +10,12 @@
 #include "platform/net/Network.h"
 #include "platform/scene/Engine.h"
 #include "platform/services/OutsideServices.h"
+#include "platform/storage/DataDirectory.h"
 #include "publishing/config/PelPublishingConfig.h"
 #include "publishing/config/PublishingConfig.h"
 #include "publishing/device/AdvertisingIdUtils.h"
 #include "publishing/events/EventFieldNames.h"
+#include "publishing/events/EventJournal.h"
 #include "publishing/events/GameEventStorage.h"
 #include "publishing/events/Query.h"
 #include "publishing/json/EventDictionary.h"
@@ -43,9 +45,13 @@ std::int64_t MillisSinceEpoch() {
     return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
 }
 
-// A batch that met a network error, a timeout, a server fault or a rate limit may well pass later;
-// any other refusal will be the same next time.
-bool WorthSendingAgain(long status) { return status == 0 || status == 429 || status >= 500; }
+// A batch that met a network error, a timeout, a redirect, a server fault or a rate limit may well
+// pass later; any other refusal will be the same next time.
+constexpr long kTooLarge = 413;
+
+bool WorthSendingAgain(long status) {
+    return status == 0 || (status >= 300 && status < 400) || status == 429 || status >= 500;
+}
 
 }  // namespace
 
@@ -73,7 +79,8 @@ void GameEventSender::Init(bool isRelease) {
         problem = e.what();
     }
     _installationIdProvider.emplace();
-    _backlog.emplace(GameEventStorage(), static_cast<size_t>(MaximumNumberOfEventsPersisted));
+    _backlog.emplace(EventJournal(Platform::DataDirectory::File(EventJournal::kFileName)), GameEventStorage(),
+                     static_cast<size_t>(MaximumNumberOfEventsPersisted));
     _backlog->Load();
     _init = true;
     if (problem.empty()) {
@@ -231,26 +238,44 @@ void GameEventSender::ScheduleSendJob() {
 Platform::Routine GameEventSender::SendJob() {
     co_await WaitDebounceTime;
     _sendJob = {};
+    SendBatches();
+}
+
+Platform::Routine GameEventSender::SendAgainJob() {
+    // A frame later: the answer that asks for it arrives inside the HTTP client's own poll.
+    co_await Platform::NextFrame();
+    SendBatches();
+}
+
+void GameEventSender::SendBatches() {
     // Offline now: pending events wait in memory, persisted ones on disk.
-    if (!IsNetworkReachable()) co_return;
-    std::optional<EventBacklog::Batch> batch = _backlog->TakeBatch();
-    if (!batch) co_return;
-    if (!_isRelease) Log::Info(std::string(MsgSendBatchOf) + std::to_string(batch->count) + " events.");
-    const uint64_t id = batch->id;
-    const size_t count = batch->count;
-    // Not awaited: each batch's request runs on its own and several may be in flight.
-    StartRoutine(Query::POST(EventEndpoint(), std::move(batch->body), _internalPelGameSettings->XAppKey(),
-                             [this, id, count](const Result& result) { OnBatchAnswered(id, count, result); }));
+    if (!IsNetworkReachable() || !IsConfigured()) return;
+    while (std::optional<EventBacklog::Batch> batch = _backlog->TakeBatch(_batchCap, MaximumBatchBytes)) {
+        if (!_isRelease) Log::Info(std::string(MsgSendBatchOf) + std::to_string(batch->count) + " events.");
+        const uint64_t id = batch->id;
+        const size_t count = batch->count;
+        // Not awaited: each batch's request runs on its own and several may be in flight.
+        StartRoutine(Query::POST(EventEndpoint(), std::move(batch->body), _internalPelGameSettings->XAppKey(),
+                                 [this, id, count](const Result& result) { OnBatchAnswered(id, count, result); }));
+    }
 }
 
 void GameEventSender::OnBatchAnswered(uint64_t batchId, size_t count, const Result& result) {
     if (result.IsSuccess()) {
         _eventsSent += count;
         _backlog->Delivered(batchId);
+        // The service took this size; let the batches grow back towards the bound.
+        _batchCap = std::min(static_cast<size_t>(MaximumEventsPerBatch), std::max(_batchCap, count * 2));
         return;
     }
     const std::string what = std::to_string(count) + " events (" + result.ErrorString() + ")";
-    if (WorthSendingAgain(result.StatusCode())) {
+    if (result.StatusCode() == kTooLarge && count > 1) {
+        // Too large for the service: the same events go again in batches half the size.
+        _batchCap = std::min(_batchCap, (count + 1) / 2);
+        _backlog->Retry(batchId);
+        Log::Warning(std::string(kTag) + "batch of " + what + " too large; sent again in batches of " + std::to_string(_batchCap));
+        StartRoutine(SendAgainJob());
+    } else if (WorthSendingAgain(result.StatusCode())) {
         _backlog->Retry(batchId);
         if (!_isRelease) Log::Warning(std::string(kTag) + "batch of " + what + " not delivered; kept for a later batch");
     } else {

@@ -1,14 +1,17 @@
 #pragma once
 // Takes every event of the game, stamps it with the installation id, the time, the online flag,
 // the vendor id and the attribution id, and delivers it: online, into the pending list and out in
-// a batch once no event has come for 1.5 s of game time; offline, into the event file (at most
-// 500, oldest dropped), to leave with a later batch. It owns the installation id and starts the
-// attribution service, whose user id every event carries.
+// batches once no event has come for 1.5 s of game time; offline, into the persisted list (at
+// most 500, oldest dropped with a warning), to leave with a later batch. Either way the event is
+// on its way into the event journal when SendEvent returns. It owns the installation id and starts
+// the attribution service, whose user id every event carries.
 //
-// Nothing sent is lost to a failed POST: events come back to the file after a network error, a
-// timeout, a 5xx or a 429, and leave the file only once a batch carrying them was answered with
-// success. A batch refused otherwise (another 4xx) cannot succeed later and is dropped. When the
-// application goes to the background or quits, whatever is not delivered yet goes to the file.
+// Nothing sent is lost to a failed POST or a kill: an event leaves the journal only once a batch
+// carrying it was answered with success (2xx). After a network error, a timeout, a redirect
+// (3xx), a 5xx or a 429 the batch's events wait for a later batch; a 413 sends them again in
+// batches half the size, and only a single event refused as too large is dropped. A batch refused
+// otherwise (another 4xx) cannot succeed later and is dropped. Delivery is at least once: a batch
+// whose answer never came is sent again by a later run.
 #include <chrono>
 #include <cstdint>
 #include <memory>
@@ -40,6 +43,9 @@ public:
     using AuthorizationStatus = PEL::Kit::EventKit::AppTrackingTransparency::AuthorizationStatus;
 
     static constexpr int MaximumNumberOfEventsPersisted = 500;
+    // A batch carries at most this many events and bytes of document (one event alone may be larger).
+    static constexpr int MaximumEventsPerBatch = 100;
+    static constexpr size_t MaximumBatchBytes = 64 * 1024;
     static constexpr float SendJobDebounceTime = 1.5f;
     static inline const Platform::WaitSeconds WaitDebounceTime{SendJobDebounceTime};
 
@@ -90,6 +96,8 @@ public:
     // Events in batches answered with success, this run.
     size_t EventsSent() const { return _eventsSent; }
     size_t PersistedCount() const { return _backlog ? _backlog->PersistedCount() : 0; }
+    // The events in the journal on disk, once everything queued so far has been written.
+    size_t EventsOnDisk() { return _backlog ? _backlog->EventsOnDisk() : 0; }
     size_t PendingCount() const { return _backlog ? _backlog->PendingCount() : 0; }
     size_t BatchesInFlight() const { return _backlog ? _backlog->InFlightCount() : 0; }
     bool IsSendJobWaiting() const { return static_cast<bool>(_sendJob); }
@@ -115,6 +123,8 @@ private:
     void Deliver(Event::Builder builder);
     void ScheduleSendJob();
     Platform::Routine SendJob();
+    Platform::Routine SendAgainJob();
+    void SendBatches();
     void OnBatchAnswered(uint64_t batchId, size_t count, const Result& result);
 
     ScriptsCore::Tools::PelPublishingConfig* _internalPelGameSettings = nullptr;
@@ -125,6 +135,7 @@ private:
     Platform::RoutineHandle _sendJob;
     std::vector<std::shared_ptr<EventInterceptor>> _interceptors;
     size_t _eventsSent = 0;
+    size_t _batchCap = MaximumEventsPerBatch;  // lowered by a 413, grown back by successes
 
     std::string _endpointOverride;
 };

@@ -13,6 +13,7 @@
 #include "game/PlayerData.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Physics.h"
+#include "platform/storage/DataDirectory.h"
 #include "platform/scene/SceneObject.h"
 #include "publishing/sender/GameEventSender.h"
 #include "ui/CoreUIManager.h"

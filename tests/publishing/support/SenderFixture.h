@@ -26,7 +26,7 @@
 #include "publishing/config/PelPublishingConfigFile.h"
 #include "publishing/config/PublishingConfig.h"
 #include "publishing/device/AdvertisingIdUtils.h"
-#include "publishing/events/GameEventStorage.h"
+#include "publishing/events/EventJournal.h"
 #include "publishing/sender/GameEventSender.h"
 #include "utils/AssetsDirectory.h"
 
@@ -65,7 +65,10 @@ public:
                   // Answered at the latest after a while: a test that never releases must not hang.
                   _changed.wait_for(lock, std::chrono::seconds(30), [this] { return !_holding; });
                   res.status = status;
-                  if (res.status < 400) _received.push_back({req.body, req.headers});
+                  if ((maxEvents && Received{req.body, {}}.Types().size() > maxEvents) ||
+                      (maxBodyBytes && req.body.size() > maxBodyBytes))
+                      res.status = 413;
+                  if (res.status >= 200 && res.status < 300) _received.push_back({req.body, req.headers});
                   ++_answered;
               });
           }) {}
@@ -74,6 +77,9 @@ public:
     std::string Url() const { return _server.Url("/ev"); }
     // The status every following request is answered with.
     std::atomic<int> status{200};
+    // Beyond these (when set) a request is answered with 413, too large.
+    std::atomic<size_t> maxEvents{0};
+    std::atomic<size_t> maxBodyBytes{0};
 
     // Requests are kept waiting for their answer until Release.
     void Hold() {
@@ -161,7 +167,13 @@ protected:
     }
     void Frames(int n) { engine.RunFrames(n); }
 
-    std::vector<Event> FileEvents() const { return GameEventStorage().GetSavedEvents(); }
+    // What the journal holds on disk once every sender's writer has caught up, read as a new run would.
+    std::vector<Event> FileEvents() {
+        for (GameEventSender* sender : engine.FindAll<GameEventSender>(true)) sender->EventsOnDisk();
+        std::vector<Event> events;
+        for (JournalEntry& e : EventJournal::Read(dir.Path() / EventJournal::kFileName).live) events.push_back(std::move(e.event));
+        return events;
+    }
     static std::vector<std::string> TypesOf(const std::vector<Event>& events) {
         std::vector<std::string> types;
         for (const Event& e : events) types.emplace_back(e.EventType());
