@@ -15,7 +15,7 @@
 #include <nlohmann/json.hpp>
 
 #include "support/TempFolder.h"
-#include "publishing/events/GameEventStorage.h"
+#include "publishing/events/EventJournal.h"
 
 namespace {
 
@@ -54,10 +54,9 @@ TEST(LawncrewLifecycleTest, AKillRightAfterTheBackgroundLosesNothing) {
     const size_t kept = std::stoul(found[1].str());
     EXPECT_GT(kept, 0u) << "nothing was pending mid-level";
 
-    // The event file holds them all (the game may have added more before the kill).
-    const ScriptsCore::Tools::Events::GameEventStorage storage(
-        data / std::string(ScriptsCore::Tools::Events::GameEventStorage::kEventStorageFileName).substr(1));
-    EXPECT_GE(storage.GetSavedEvents().size(), kept);
+    // The event journal holds them all (the game may have added more before the kill).
+    using ScriptsCore::Tools::Events::EventJournal;
+    EXPECT_GE(EventJournal::Read(data / std::string(EventJournal::kFileName)).live.size(), kept);
     // The preferences were on disk, whole: the first interaction and the installation's id, which
     // live in memory until a save.
     const nlohmann::json prefs = nlohmann::json::parse(ReadAll(data / "preferences.json"), nullptr, false);
