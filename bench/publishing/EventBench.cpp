@@ -114,7 +114,7 @@ BENCHMARK(BM_Decode500Events)->Arg(0)->Arg(1)->ArgNames({"all_end_level"})->Unit
 void BM_JournalToDisk(benchmark::State& state) {
     const std::vector<Event> events = FullList(false);
     const auto group = static_cast<size_t>(state.range(0));
-    ScratchFolder dir;
+    const Platform::Testing::TempFolder dir;
     EventJournal journal(dir.Path() / EventJournal::kFileName);
     journal.Open();
     std::vector<uint64_t> ids;
@@ -135,7 +135,7 @@ BENCHMARK(BM_JournalToDisk)->Arg(1)->Arg(50)->Arg(500)->ArgNames({"group"})->Uni
 // The rewrite of a journal holding a full backlog of 500 events: staged, synced, renamed, folder synced.
 void BM_JournalCompaction500(benchmark::State& state) {
     const std::vector<Event> events = FullList(state.range(0) == 1);
-    ScratchFolder dir;
+    const Platform::Testing::TempFolder dir;
     EventJournal journal(dir.Path() / EventJournal::kFileName);
     journal.Open();
     for (const Event& e : events) journal.Append(e);
