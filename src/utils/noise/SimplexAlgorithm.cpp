@@ -1,6 +1,7 @@
 #include "utils/noise/SimplexAlgorithm.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "platform/random/SeededRandom.h"
@@ -46,6 +47,8 @@ const std::array<int, 512> kPermMod12 = [] {
 inline int GradientOf(int n) { return kPermMod12[n]; }
 
 // (sqrt(3) - 1) / 2 and (3 - sqrt(3)) / 6.
+constexpr double kUnit[2] = {0, 1};
+
 constexpr double F2 = 0.36602540378443864676;
 constexpr double G2 = 0.21132486540518711775;
 constexpr double F3 = 1.0 / 3;
@@ -103,9 +106,10 @@ float SimplexAlgorithm::noise3D(double x, double y, double z) const {
     const int xy = x0 >= y0, xz = x0 >= z0, yz = y0 >= z0;
     const int i1 = xy & xz, j1 = (1 - xy) & yz, k1 = (1 - xz) & (1 - yz);
     const int i2 = xy | xz, j2 = (1 - xy) | yz, k2 = (1 - xz) | (1 - yz);
-    const double ox[4] = {x0, x0 - i1 + G3, x0 - i2 + 2 * G3, x0 - 1 + 3 * G3};
-    const double oy[4] = {y0, y0 - j1 + G3, y0 - j2 + 2 * G3, y0 - 1 + 3 * G3};
-    const double oz[4] = {z0, z0 - k1 + G3, z0 - k2 + 2 * G3, z0 - 1 + 3 * G3};
+    // The corner steps as doubles by table: a 0-or-1 select would be compiled to a branch.
+    const double ox[4] = {x0, x0 - kUnit[i1] + G3, x0 - kUnit[i2] + 2 * G3, x0 - 1 + 3 * G3};
+    const double oy[4] = {y0, y0 - kUnit[j1] + G3, y0 - kUnit[j2] + 2 * G3, y0 - 1 + 3 * G3};
+    const double oz[4] = {z0, z0 - kUnit[k1] + G3, z0 - kUnit[k2] + 2 * G3, z0 - 1 + 3 * G3};
     const int ii = i & 255, jj = j & 255, kk = k & 255;
     const int gi[4] = {
         GradientOf(ii + Perm(jj + Perm(kk))),
@@ -113,13 +117,17 @@ float SimplexAlgorithm::noise3D(double x, double y, double z) const {
         GradientOf(ii + i2 + Perm(jj + j2 + Perm(kk + k2))),
         GradientOf(ii + 1 + Perm(jj + 1 + Perm(kk + 1))),
     };
+    double tc[4];
+    for (int c = 0; c < 4; ++c) tc[c] = 0.5 - ox[c] * ox[c] - oy[c] * oy[c] - oz[c] * oz[c];
+    // A corner farther than the radius adds nothing. (v + |v|) / 2 is exactly max(v, 0) for the
+    // small values here (up to the sign of a zero, which squaring drops) and, unlike max, is
+    // never compiled to a branch, which random points would mispredict.
+    for (double& v : tc) v = (v + std::fabs(v)) * 0.5;
     double sum = 0;
     for (int c = 0; c < 4; ++c) {
-        double tc = 0.5 - ox[c] * ox[c] - oy[c] * oy[c] - oz[c] * oz[c];
-        tc = std::max(tc, 0.0);
-        tc *= tc;
+        const double t2 = tc[c] * tc[c];
         const auto& g = _grad3[gi[c]];
-        sum += tc * tc * (g[0] * ox[c] + g[1] * oy[c] + g[2] * oz[c]);
+        sum += t2 * t2 * (g[0] * ox[c] + g[1] * oy[c] + g[2] * oz[c]);
     }
     return static_cast<float>(32 * sum + 0.5);
 }
