@@ -40,7 +40,8 @@ public:
     const SimplexAlgorithm simplex;
 
 private:
-    float Sample(const Channel& c, double x, double y, double z) const;
+    // The raw value of channel `c`, at list position `channelID`.
+    float RawNoise(const Channel& c, Platform::Vec3 point, int channelID) const;
 };
 
 }  // namespace Core
