@@ -38,14 +38,6 @@ const std::array<int, 512> kPerm = [] {
     return v;
 }();
 inline int Perm(int n) { return kPerm[n]; }
-// perm[n] % 12, the gradient a corner hash picks.
-const std::array<int, 512> kPermMod12 = [] {
-    std::array<int, 512> v{};
-    for (int n = 0; n < 512; ++n) v[n] = SimplexAlgorithm::P[n & 255] % 12;
-    return v;
-}();
-inline int GradientOf(int n) { return kPermMod12[n]; }
-
 // (sqrt(3) - 1) / 2 and (3 - sqrt(3)) / 6.
 constexpr double kUnit[2] = {0, 1};
 
@@ -63,8 +55,8 @@ SimplexAlgorithm::SimplexAlgorithm(Platform::SeededRandom& random) {
         const double u2 = random.NextDouble();
         std::swap(shuffled[static_cast<int>(12 * u2)], shuffled[static_cast<int>(12 * u1)]);
     }
-    for (int n = 0; n < 12; ++n)
-        for (int axis = 0; axis < 3; ++axis) _grad3[n][axis] = shuffled[n][axis];
+    for (int n = 0; n < 512; ++n)
+        for (int axis = 0; axis < 3; ++axis) _gradientOfHash[n][axis] = shuffled[Perm(n) % 12][axis];
 }
 
 float SimplexAlgorithm::noise2D(double x, double /*y*/, double z) const {
@@ -80,14 +72,14 @@ float SimplexAlgorithm::noise2D(double x, double /*y*/, double z) const {
     const double x1 = x0 - i1 + G2, y1 = y0 - j1 + G2;
     const double x2 = x0 - 1 + 2 * G2, y2 = y0 - 1 + 2 * G2;
     const int ii = i & 255, jj = j & 255;
-    const int gi[3] = {GradientOf(ii + Perm(jj)), GradientOf(ii + i1 + Perm(jj + j1)), GradientOf(ii + 1 + Perm(jj + 1))};
+    const int hash[3] = {ii + Perm(jj), ii + i1 + Perm(jj + j1), ii + 1 + Perm(jj + 1)};
     const double ox[3] = {x0, x1, x2}, oy[3] = {y0, y1, y2};
     double sum = 0;
     for (int c = 0; c < 3; ++c) {
         double tc = 0.5 - ox[c] * ox[c] - oy[c] * oy[c];
         tc = std::max(tc, 0.0);  // a corner farther than the radius adds nothing (no branch: unpredictable)
         tc *= tc;
-        const auto& g = _grad3[gi[c]];
+        const auto& g = _gradientOfHash[hash[c]];
         sum += tc * tc * (g[0] * ox[c] + g[1] * oy[c]);
     }
     return static_cast<float>(35 * sum + 0.5);
@@ -111,11 +103,11 @@ float SimplexAlgorithm::noise3D(double x, double y, double z) const {
     const double oy[4] = {y0, y0 - kUnit[j1] + G3, y0 - kUnit[j2] + 2 * G3, y0 - 1 + 3 * G3};
     const double oz[4] = {z0, z0 - kUnit[k1] + G3, z0 - kUnit[k2] + 2 * G3, z0 - 1 + 3 * G3};
     const int ii = i & 255, jj = j & 255, kk = k & 255;
-    const int gi[4] = {
-        GradientOf(ii + Perm(jj + Perm(kk))),
-        GradientOf(ii + i1 + Perm(jj + j1 + Perm(kk + k1))),
-        GradientOf(ii + i2 + Perm(jj + j2 + Perm(kk + k2))),
-        GradientOf(ii + 1 + Perm(jj + 1 + Perm(kk + 1))),
+    const int hash[4] = {
+        ii + Perm(jj + Perm(kk)),
+        ii + i1 + Perm(jj + j1 + Perm(kk + k1)),
+        ii + i2 + Perm(jj + j2 + Perm(kk + k2)),
+        ii + 1 + Perm(jj + 1 + Perm(kk + 1)),
     };
     double tc[4];
     for (int c = 0; c < 4; ++c) tc[c] = 0.5 - ox[c] * ox[c] - oy[c] * oy[c] - oz[c] * oz[c];
@@ -126,7 +118,7 @@ float SimplexAlgorithm::noise3D(double x, double y, double z) const {
     double sum = 0;
     for (int c = 0; c < 4; ++c) {
         const double t2 = tc[c] * tc[c];
-        const auto& g = _grad3[gi[c]];
+        const auto& g = _gradientOfHash[hash[c]];
         sum += t2 * t2 * (g[0] * ox[c] + g[1] * oy[c] + g[2] * oz[c]);
     }
     return static_cast<float>(32 * sum + 0.5);
