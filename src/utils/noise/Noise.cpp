@@ -34,6 +34,13 @@ float LayerSum(const FractalSettings& fs, double bx, double by, double bz, Sampl
     return sum / total;
 }
 
+// Out of line and cold: building the message would otherwise weigh on every lookup.
+[[gnu::cold, gnu::noinline]] void ReportUnknownChannel(std::string_view channelName) {
+    Platform::Log::Error("The channel: \"" + std::string(channelName) +
+                         "\" could not be found. Make sure you used the same channel name when adding the "
+                         "channel and using getNoise()");
+}
+
 }  // namespace
 
 float Noise::getNoise(Vec3 point, std::string_view channelName) const {
@@ -45,9 +52,7 @@ float Noise::getNoise(Vec3 point, std::string_view channelName) const {
         if (c.edge == Edge::Sharp) return raw > c.edge_threshold ? c.max : 0;
         return raw;
     }
-    Platform::Log::Error("The channel: \"" + std::string(channelName) +
-                         "\" could not be found. Make sure you used the same channel name when adding the "
-                         "channel and using getNoise()");
+    ReportUnknownChannel(channelName);
     return 0;
 }
 
