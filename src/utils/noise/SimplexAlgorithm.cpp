@@ -38,9 +38,31 @@ const std::array<int, 512> kPerm = [] {
     return v;
 }();
 inline int Perm(int n) { return kPerm[n]; }
-// (sqrt(3) - 1) / 2 and (3 - sqrt(3)) / 6.
-constexpr double kUnit[2] = {0, 1};
 
+// The steps from the first corner of a 3D simplex to its second and third, by the order of the
+// point's offsets: entry 4 (x >= y) + 2 (x >= z) + (y >= z), ties as x before y before z. The two
+// impossible outcomes keep what the same rules give. Doubles too, for the offsets: a select
+// between 0 and 1 would be compiled to a branch, which the order of random points mispredicts.
+struct CornerSteps {
+    int first[3], second[3];
+    double firstD[3], secondD[3];
+};
+constexpr std::array<CornerSteps, 8> kCornerSteps = [] {
+    std::array<CornerSteps, 8> table{};
+    for (int order = 0; order < 8; ++order) {
+        const int xy = order >> 2, xz = (order >> 1) & 1, yz = order & 1;
+        CornerSteps& c = table[order];
+        c.first[0] = xy & xz, c.first[1] = (1 - xy) & yz, c.first[2] = (1 - xz) & (1 - yz);
+        c.second[0] = xy | xz, c.second[1] = (1 - xy) | yz, c.second[2] = (1 - xz) | (1 - yz);
+        for (int axis = 0; axis < 3; ++axis) {
+            c.firstD[axis] = c.first[axis];
+            c.secondD[axis] = c.second[axis];
+        }
+    }
+    return table;
+}();
+
+// (sqrt(3) - 1) / 2 and (3 - sqrt(3)) / 6.
 constexpr double F2 = 0.36602540378443864676;
 constexpr double G2 = 0.21132486540518711775;
 constexpr double F3 = 1.0 / 3;
@@ -92,21 +114,18 @@ float SimplexAlgorithm::noise3D(double x, double y, double z) const {
     const int k = Floor(z + s);
     const double t = (i + j + k) * G3;
     const double x0 = x - (i - t), y0 = y - (j - t), z0 = z - (k - t);
-    // The second and third corners of the simplex holding the point, by the order of its offsets
-    // (ties as x before y before z). Written without branches: the order of random points is
-    // unpredictable. The two impossible comparison outcomes never arise.
-    const int xy = x0 >= y0, xz = x0 >= z0, yz = y0 >= z0;
-    const int i1 = xy & xz, j1 = (1 - xy) & yz, k1 = (1 - xz) & (1 - yz);
-    const int i2 = xy | xz, j2 = (1 - xy) | yz, k2 = (1 - xz) | (1 - yz);
-    // The corner steps as doubles by table: a 0-or-1 select would be compiled to a branch.
-    const double ox[4] = {x0, x0 - kUnit[i1] + G3, x0 - kUnit[i2] + 2 * G3, x0 - 1 + 3 * G3};
-    const double oy[4] = {y0, y0 - kUnit[j1] + G3, y0 - kUnit[j2] + 2 * G3, y0 - 1 + 3 * G3};
-    const double oz[4] = {z0, z0 - kUnit[k1] + G3, z0 - kUnit[k2] + 2 * G3, z0 - 1 + 3 * G3};
+    // The second and third corners of the simplex holding the point, by the order of its offsets.
+    const CornerSteps& steps = kCornerSteps[4 * (x0 >= y0) + 2 * (x0 >= z0) + (y0 >= z0)];
+    const int* s1 = steps.first;
+    const int* s2 = steps.second;
+    const double ox[4] = {x0, x0 - steps.firstD[0] + G3, x0 - steps.secondD[0] + 2 * G3, x0 - 1 + 3 * G3};
+    const double oy[4] = {y0, y0 - steps.firstD[1] + G3, y0 - steps.secondD[1] + 2 * G3, y0 - 1 + 3 * G3};
+    const double oz[4] = {z0, z0 - steps.firstD[2] + G3, z0 - steps.secondD[2] + 2 * G3, z0 - 1 + 3 * G3};
     const int ii = i & 255, jj = j & 255, kk = k & 255;
     const int hash[4] = {
         ii + Perm(jj + Perm(kk)),
-        ii + i1 + Perm(jj + j1 + Perm(kk + k1)),
-        ii + i2 + Perm(jj + j2 + Perm(kk + k2)),
+        ii + s1[0] + Perm(jj + s1[1] + Perm(kk + s1[2])),
+        ii + s2[0] + Perm(jj + s2[1] + Perm(kk + s2[2])),
         ii + 1 + Perm(jj + 1 + Perm(kk + 1)),
     };
     double tc[4];
