@@ -128,18 +128,31 @@ float SimplexAlgorithm::noise3D(double x, double y, double z) const {
         ii + s2[0] + Perm(jj + s2[1] + Perm(kk + s2[2])),
         ii + 1 + Perm(jj + 1 + Perm(kk + 1)),
     };
-    double tc[4];
-    for (int c = 0; c < 4; ++c) tc[c] = 0.5 - ox[c] * ox[c] - oy[c] * oy[c] - oz[c] * oz[c];
-    // A corner farther than the radius adds nothing. (v + |v|) / 2 is exactly max(v, 0) for the
-    // small values here (up to the sign of a zero, which squaring drops) and, unlike max, is
-    // never compiled to a branch, which random points would mispredict.
-    for (double& v : tc) v = (v + std::fabs(v)) * 0.5;
-    double sum = 0;
-    for (int c = 0; c < 4; ++c) {
-        const double t2 = tc[c] * tc[c];
-        const auto& g = _gradientOfHash[hash[c]];
-        sum += t2 * t2 * (g[0] * ox[c] + g[1] * oy[c] + g[2] * oz[c]);
+    // Corners 0 and 1, then 2 and 3, side by side: the same operations per corner, half the
+    // instructions.
+    using Pair = double __attribute__((vector_size(16)));
+    const Pair px[2] = {Pair{ox[0], ox[1]}, Pair{ox[2], ox[3]}};
+    const Pair py[2] = {Pair{oy[0], oy[1]}, Pair{oy[2], oy[3]}};
+    const Pair pz[2] = {Pair{oz[0], oz[1]}, Pair{oz[2], oz[3]}};
+    Pair term[2];
+    for (int half = 0; half < 2; ++half) {
+        Pair tc = 0.5 - px[half] * px[half] - py[half] * py[half] - pz[half] * pz[half];
+        // A corner farther than the radius adds nothing. (v + |v|) / 2 is exactly max(v, 0) for
+        // the small values here (up to the sign of a zero, which squaring drops) and, unlike max,
+        // is never compiled to a branch, which random points would mispredict.
+        const Pair magnitude = Pair{std::fabs(tc[0]), std::fabs(tc[1])};
+        tc = (tc + magnitude) * 0.5;
+        tc *= tc;
+        const auto& g0 = _gradientOfHash[hash[2 * half]];
+        const auto& g1 = _gradientOfHash[hash[2 * half + 1]];
+        const Pair dot = Pair{g0[0], g1[0]} * px[half] + Pair{g0[1], g1[1]} * py[half] + Pair{g0[2], g1[2]} * pz[half];
+        term[half] = tc * tc * dot;
     }
+    double sum = 0;
+    sum += term[0][0];
+    sum += term[0][1];
+    sum += term[1][0];
+    sum += term[1][1];
     return static_cast<float>(32 * sum + 0.5);
 }
 
