@@ -43,6 +43,24 @@ float LayerSum(const FractalSettings& fs, double bx, double by, double bz, Sampl
 
 }  // namespace
 
+void Noise::addChannel(Channel c) {
+    if (_factors.size() == channel.size()) _factors.push_back({c.scale, c.algorithm, SamplingInverse(c.scale, c.algorithm)});
+    channel.push_back(std::move(c));
+}
+
+double Noise::SamplingInverse(float scale, Algorithm algorithm) {
+    double s = scale;
+    switch (algorithm) {
+        case Algorithm::Perlin3d: break;
+        case Algorithm::Simplex2d: s *= 1.7; break;
+        case Algorithm::Simplex3d:
+        case Algorithm::Marble3d:
+        case Algorithm::Turbulence3d: s *= 1.5; break;
+        case Algorithm::Wood3d: s *= 1.4; break;
+    }
+    return 1 / s;
+}
+
 float Noise::getNoise(Vec3 point, std::string_view channelName) const {
     // The last channel of that name answers: scan from the end.
     for (size_t n = channel.size(); n-- > 0;) {
@@ -70,16 +88,9 @@ float Noise::RawNoise(const Channel& c, Vec3 point, int channelID) const {
     // the point's fine position that far out.
     const double offset = 10000.0 * channelID;
     const double qx = point.x + offset, qy = point.y + offset, qz = point.z + offset;
-    double scale = c.scale;
-    switch (c.algorithm) {
-        case Algorithm::Perlin3d: break;
-        case Algorithm::Simplex2d: scale *= 1.7; break;
-        case Algorithm::Simplex3d:
-        case Algorithm::Marble3d:
-        case Algorithm::Turbulence3d: scale *= 1.5; break;
-        case Algorithm::Wood3d: scale *= 1.4; break;
-    }
-    const double inverse = 1 / scale;
+    const size_t at = static_cast<size_t>(channelID);
+    const bool known = at < _factors.size() && _factors[at].scale == c.scale && _factors[at].algorithm == c.algorithm;
+    const double inverse = known ? _factors[at].inverse : SamplingInverse(c.scale, c.algorithm);
     const double bx = qx * inverse, by = qy * inverse, bz = qz * inverse;
     const FractalSettings& fs = c.fractalsettings;
     float v = 0;
