@@ -128,8 +128,8 @@ float SimplexAlgorithm::noise3D(double x, double y, double z) const {
         ii + s2[0] + Perm(jj + s2[1] + Perm(kk + s2[2])),
         ii + 1 + Perm(jj + 1 + Perm(kk + 1)),
     };
-    // Corners 0 and 1, then 2 and 3, side by side: the same operations per corner, half the
-    // instructions.
+    // Corners 0 and 1, then 2 and 3, side by side in two-lane vectors: the same operations in the
+    // same order per corner (so the same values), in fewer instructions.
     using Pair = double __attribute__((vector_size(16)));
     const Pair px[2] = {Pair{ox[0], ox[1]}, Pair{ox[2], ox[3]}};
     const Pair py[2] = {Pair{oy[0], oy[1]}, Pair{oy[2], oy[3]}};
