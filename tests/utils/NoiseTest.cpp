@@ -214,6 +214,29 @@ TEST(NoiseTest, RangesAndSharpEdges) {
     EXPECT_GT(zeros, 100);
 }
 
+TEST(NoiseTest, ChannelsChangedAfterAddingSampleWithTheirNewSettings) {
+    // Each case changes a channel after it was added (or adds it to the list directly); it must then
+    // answer as a source given the changed channel from the start.
+    struct Case { const char* what; void (*change)(Noise&); } cases[] = {
+        {"scale", [](Noise& n) { n.channel[0].scale = 3.5f; }},
+        {"algorithm", [](Noise& n) { n.channel[0].algorithm = Algorithm::Simplex3d; }},
+        {"both", [](Noise& n) { n.channel[0].scale = 0.7f; n.channel[0].algorithm = Algorithm::Wood3d; }},
+        {"pushed", [](Noise& n) { n.channel.push_back(Channel("c", Algorithm::Marble3d, 2, NoiseStyle::Linear, 0, 1, Edge::Smooth)); }},
+    };
+    for (const Case& c : cases) {
+        Noise changed(kSeed);
+        changed.addChannel(Channel("c", Algorithm::Perlin3d));
+        c.change(changed);
+        Noise fresh(kSeed);
+        for (const Channel& ch : changed.channel) fresh.addChannel(ch);
+        const int last = static_cast<int>(changed.channel.size()) - 1;
+        for (int s = 0; s < 10; ++s) {
+            const Vec3 p{s * 0.83f - 4, s * 0.29f, 2 - s * 0.57f};
+            EXPECT_EQ(changed.getRawNoise(p, last), fresh.getRawNoise(p, last)) << c.what << " " << s;
+        }
+    }
+}
+
 TEST(NoiseTest, NoLayerAtAllStillSamplesOnce) {
     Noise noise(kSeed);
     noise.addChannel(Channel("one", Algorithm::Simplex2d));

@@ -20,7 +20,7 @@ public:
     Noise();  // seeded from the clock (or the fixed run seed)
     explicit Noise(uint64_t seed);
 
-    void addChannel(Channel c) { channel.push_back(std::move(c)); }
+    void addChannel(Channel c);
 
     // The value of the channel of that name (the last one added under it). An unknown name is
     // reported as an error line and gives 0.
@@ -40,7 +40,19 @@ public:
     const SimplexAlgorithm simplex;
 
 private:
-    float Sample(const Channel& c, double x, double y, double z) const;
+    // The raw value of channel `c`, at list position `channelID`.
+    float RawNoise(const Channel& c, Platform::Vec3 point, int channelID) const;
+    // What a channel's point is multiplied by: 1 / (scale × the algorithm's own factor).
+    static double SamplingInverse(float scale, Algorithm algorithm);
+
+    // The sampling factor of each added channel, worked out once, with the scale and algorithm it
+    // belongs to: a channel changed (or added to the list directly) since is worked out per call.
+    struct SamplingFactor {
+        float scale;
+        Algorithm algorithm;
+        double inverse;
+    };
+    std::vector<SamplingFactor> _factors;
 };
 
 }  // namespace Core

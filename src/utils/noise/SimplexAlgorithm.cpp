@@ -1,6 +1,7 @@
 #include "utils/noise/SimplexAlgorithm.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "platform/random/SeededRandom.h"
@@ -37,13 +38,29 @@ const std::array<int, 512> kPerm = [] {
     return v;
 }();
 inline int Perm(int n) { return kPerm[n]; }
-// perm[n] % 12, the gradient a corner hash picks.
-const std::array<int, 512> kPermMod12 = [] {
-    std::array<int, 512> v{};
-    for (int n = 0; n < 512; ++n) v[n] = SimplexAlgorithm::P[n & 255] % 12;
-    return v;
+
+// The steps from the first corner of a 3D simplex to its second and third, by the order of the
+// point's offsets: entry 4 (x >= y) + 2 (x >= z) + (y >= z), ties as x before y before z. The two
+// impossible outcomes keep what the same rules give. Doubles too, for the offsets: a select
+// between 0 and 1 would be compiled to a branch, which the order of random points mispredicts.
+struct CornerSteps {
+    int first[3], second[3];
+    double firstD[3], secondD[3];
+};
+constexpr std::array<CornerSteps, 8> kCornerSteps = [] {
+    std::array<CornerSteps, 8> table{};
+    for (int order = 0; order < 8; ++order) {
+        const int xy = order >> 2, xz = (order >> 1) & 1, yz = order & 1;
+        CornerSteps& c = table[order];
+        c.first[0] = xy & xz, c.first[1] = (1 - xy) & yz, c.first[2] = (1 - xz) & (1 - yz);
+        c.second[0] = xy | xz, c.second[1] = (1 - xy) | yz, c.second[2] = (1 - xz) | (1 - yz);
+        for (int axis = 0; axis < 3; ++axis) {
+            c.firstD[axis] = c.first[axis];
+            c.secondD[axis] = c.second[axis];
+        }
+    }
+    return table;
 }();
-inline int GradientOf(int n) { return kPermMod12[n]; }
 
 // (sqrt(3) - 1) / 2 and (3 - sqrt(3)) / 6.
 constexpr double F2 = 0.36602540378443864676;
@@ -60,8 +77,8 @@ SimplexAlgorithm::SimplexAlgorithm(Platform::SeededRandom& random) {
         const double u2 = random.NextDouble();
         std::swap(shuffled[static_cast<int>(12 * u2)], shuffled[static_cast<int>(12 * u1)]);
     }
-    for (int n = 0; n < 12; ++n)
-        for (int axis = 0; axis < 3; ++axis) _grad3[n][axis] = shuffled[n][axis];
+    for (int n = 0; n < 512; ++n)
+        for (int axis = 0; axis < 3; ++axis) _gradientOfHash[n][axis] = shuffled[Perm(n) % 12][axis];
 }
 
 float SimplexAlgorithm::noise2D(double x, double /*y*/, double z) const {
@@ -77,14 +94,14 @@ float SimplexAlgorithm::noise2D(double x, double /*y*/, double z) const {
     const double x1 = x0 - i1 + G2, y1 = y0 - j1 + G2;
     const double x2 = x0 - 1 + 2 * G2, y2 = y0 - 1 + 2 * G2;
     const int ii = i & 255, jj = j & 255;
-    const int gi[3] = {GradientOf(ii + Perm(jj)), GradientOf(ii + i1 + Perm(jj + j1)), GradientOf(ii + 1 + Perm(jj + 1))};
+    const int hash[3] = {ii + Perm(jj), ii + i1 + Perm(jj + j1), ii + 1 + Perm(jj + 1)};
     const double ox[3] = {x0, x1, x2}, oy[3] = {y0, y1, y2};
     double sum = 0;
     for (int c = 0; c < 3; ++c) {
         double tc = 0.5 - ox[c] * ox[c] - oy[c] * oy[c];
         tc = std::max(tc, 0.0);  // a corner farther than the radius adds nothing (no branch: unpredictable)
         tc *= tc;
-        const auto& g = _grad3[gi[c]];
+        const auto& g = _gradientOfHash[hash[c]];
         sum += tc * tc * (g[0] * ox[c] + g[1] * oy[c]);
     }
     return static_cast<float>(35 * sum + 0.5);
@@ -97,30 +114,45 @@ float SimplexAlgorithm::noise3D(double x, double y, double z) const {
     const int k = Floor(z + s);
     const double t = (i + j + k) * G3;
     const double x0 = x - (i - t), y0 = y - (j - t), z0 = z - (k - t);
-    // The second and third corners of the simplex holding the point, by the order of its offsets
-    // (ties as x before y before z). Written without branches: the order of random points is
-    // unpredictable. The two impossible comparison outcomes never arise.
-    const int xy = x0 >= y0, xz = x0 >= z0, yz = y0 >= z0;
-    const int i1 = xy & xz, j1 = (1 - xy) & yz, k1 = (1 - xz) & (1 - yz);
-    const int i2 = xy | xz, j2 = (1 - xy) | yz, k2 = (1 - xz) | (1 - yz);
-    const double ox[4] = {x0, x0 - i1 + G3, x0 - i2 + 2 * G3, x0 - 1 + 3 * G3};
-    const double oy[4] = {y0, y0 - j1 + G3, y0 - j2 + 2 * G3, y0 - 1 + 3 * G3};
-    const double oz[4] = {z0, z0 - k1 + G3, z0 - k2 + 2 * G3, z0 - 1 + 3 * G3};
+    // The second and third corners of the simplex holding the point, by the order of its offsets.
+    const CornerSteps& steps = kCornerSteps[4 * (x0 >= y0) + 2 * (x0 >= z0) + (y0 >= z0)];
+    const int* s1 = steps.first;
+    const int* s2 = steps.second;
+    const double ox[4] = {x0, x0 - steps.firstD[0] + G3, x0 - steps.secondD[0] + 2 * G3, x0 - 1 + 3 * G3};
+    const double oy[4] = {y0, y0 - steps.firstD[1] + G3, y0 - steps.secondD[1] + 2 * G3, y0 - 1 + 3 * G3};
+    const double oz[4] = {z0, z0 - steps.firstD[2] + G3, z0 - steps.secondD[2] + 2 * G3, z0 - 1 + 3 * G3};
     const int ii = i & 255, jj = j & 255, kk = k & 255;
-    const int gi[4] = {
-        GradientOf(ii + Perm(jj + Perm(kk))),
-        GradientOf(ii + i1 + Perm(jj + j1 + Perm(kk + k1))),
-        GradientOf(ii + i2 + Perm(jj + j2 + Perm(kk + k2))),
-        GradientOf(ii + 1 + Perm(jj + 1 + Perm(kk + 1))),
+    const int hash[4] = {
+        ii + Perm(jj + Perm(kk)),
+        ii + s1[0] + Perm(jj + s1[1] + Perm(kk + s1[2])),
+        ii + s2[0] + Perm(jj + s2[1] + Perm(kk + s2[2])),
+        ii + 1 + Perm(jj + 1 + Perm(kk + 1)),
     };
-    double sum = 0;
-    for (int c = 0; c < 4; ++c) {
-        double tc = 0.5 - ox[c] * ox[c] - oy[c] * oy[c] - oz[c] * oz[c];
-        tc = std::max(tc, 0.0);
+    // Corners 0 and 1, then 2 and 3, side by side in two-lane vectors: the same operations in the
+    // same order per corner (so the same values), in fewer instructions.
+    using Pair = double __attribute__((vector_size(16)));
+    const Pair px[2] = {Pair{ox[0], ox[1]}, Pair{ox[2], ox[3]}};
+    const Pair py[2] = {Pair{oy[0], oy[1]}, Pair{oy[2], oy[3]}};
+    const Pair pz[2] = {Pair{oz[0], oz[1]}, Pair{oz[2], oz[3]}};
+    Pair term[2];
+    for (int half = 0; half < 2; ++half) {
+        Pair tc = 0.5 - px[half] * px[half] - py[half] * py[half] - pz[half] * pz[half];
+        // A corner farther than the radius adds nothing. (v + |v|) / 2 is exactly max(v, 0) for
+        // the small values here (up to the sign of a zero, which squaring drops) and, unlike max,
+        // is never compiled to a branch, which random points would mispredict.
+        const Pair magnitude = Pair{std::fabs(tc[0]), std::fabs(tc[1])};
+        tc = (tc + magnitude) * 0.5;
         tc *= tc;
-        const auto& g = _grad3[gi[c]];
-        sum += tc * tc * (g[0] * ox[c] + g[1] * oy[c] + g[2] * oz[c]);
+        const auto& g0 = _gradientOfHash[hash[2 * half]];
+        const auto& g1 = _gradientOfHash[hash[2 * half + 1]];
+        const Pair dot = Pair{g0[0], g1[0]} * px[half] + Pair{g0[1], g1[1]} * py[half] + Pair{g0[2], g1[2]} * pz[half];
+        term[half] = tc * tc * dot;
     }
+    double sum = 0;
+    sum += term[0][0];
+    sum += term[0][1];
+    sum += term[1][0];
+    sum += term[1][1];
     return static_cast<float>(32 * sum + 0.5);
 }
 

@@ -29,8 +29,9 @@ public:
     static int Floor(double x) { return static_cast<int>(x) - static_cast<int>(!(x > 0)); }
 
 private:
-    // The shuffled gradients, as doubles for the dot products.
-    std::array<std::array<double, 3>, 12> _grad3;
+    // The shuffled gradient that corner hash n picks (entry perm[n] % 12), as doubles for the dot
+    // products: one lookup per corner instead of two.
+    std::array<std::array<double, 3>, 512> _gradientOfHash;
 };
 
 }  // namespace Core
