@@ -3,8 +3,11 @@
 #include <chrono>
 #include <cstdio>
 #include <memory>
+#include <optional>
+#include <utility>
 
 #include "app/Bot.h"
+#include "app/DataFiles.h"
 #include "app/FrameLoop.h"
 #include "app/FrameStats.h"
 #include "app/LevelTally.h"
@@ -53,8 +56,22 @@ int RunApp(const AppOptions& options) {
     Application& app = Application::Current();
     app.setScreenSize(options.width, options.height);
 
-    DataDirectory::SetCurrent(DataDirectory::Resolve(options.dataDir));
-    Preferences preferences(DataDirectory::File("preferences.json"));
+    // Without a usable data directory nothing the run does could be kept: refuse to start.
+    std::string problem;
+    const std::optional<std::filesystem::path> dataDir = DataDirectory::Prepare(options.dataDir, problem);
+    if (!dataDir) {
+        std::fprintf(stderr, "lawncrew: the data directory %s\n", problem.c_str());
+        return 2;
+    }
+    for (const auto& [option, file] : {std::pair{"--record", &options.recordFile}, std::pair{"--screenshot", &options.screenshotFile}}) {
+        if (file->empty()) continue;
+        if (const std::string clash = DataFileClash(option, *file, *dataDir); !clash.empty()) {
+            std::fprintf(stderr, "lawncrew: %s\n", clash.c_str());
+            return 2;
+        }
+    }
+    DataDirectory::SetCurrent(*dataDir);
+    Preferences preferences(DataDirectory::File(kPreferencesFileName));
     Preferences::SetCurrent(&preferences);
     if (options.offline) Network::SetOffline(true);
 
@@ -128,7 +145,8 @@ int RunApp(const AppOptions& options) {
     if (!preferences.Save()) Log::Error("preferences could not be saved to " + preferences.FilePath().string());
     if (options.reportJson) PrintReport(stats, engine, levels);
     Preferences::SetCurrent(nullptr);
-    return shot ? 0 : 1;
+    if (engine.FailedSceneBuilds() > 0) Log::Error("a scene could not be built whole; the run failed");
+    return shot && engine.FailedSceneBuilds() == 0 ? 0 : 1;
 }
 
 }  // namespace LawnCrew
