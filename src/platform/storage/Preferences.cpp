@@ -56,15 +56,17 @@ void Preferences::Load() {
     const std::string what = "preferences: store " + _file.string() + " " + problem + "; " +
                              (moved ? "moved it to " + moved->string() : std::string("could not move it aside"));
     const std::filesystem::path previous = PreviousFor(_file);
+    std::string outcome = "; starting with empty preferences";
     if (Files::Exists(previous)) {
         const std::string older = Read(previous);
         if (older.empty()) {
-            Log::Error(what + "; loaded the previous generation " + previous.string());
-            return;
+            outcome = "; loaded the previous generation " + previous.string();
+        } else {
+            Files::MoveAside(previous, CorruptTag());
+            outcome = "; the previous generation " + previous.string() + " " + older + " too (moved aside)" + outcome;
         }
-        Log::Error(what + "; the previous generation " + previous.string() + " " + older + " too");
     }
-    Log::Error(what + "; starting with empty preferences");
+    Log::Error(what + outcome);
 }
 
 template <class T>

@@ -186,6 +186,18 @@ TEST_F(PreferencesTest, AFlippedBitBringsBackThePreviousGeneration) {
     EXPECT_EQ(*Files::ReadText(Preferences::PreviousFor(file)), previous) << "loading never replaces the previous generation";
 }
 
+TEST_F(PreferencesTest, WhenBothGenerationsAreDamagedBothAreMovedAsideInOneErrorLine) {
+    ASSERT_TRUE(Files::WriteTextAtomic(file, "{"));
+    ASSERT_TRUE(Files::WriteTextAtomic(Preferences::PreviousFor(file), "["));
+    ScopedLogCapture cap;
+    Preferences prefs(file);
+    EXPECT_FALSE(prefs.HasKey("a"));
+    EXPECT_EQ(cap->Count(LogSeverity::Error), 1);
+    EXPECT_TRUE(cap->Contains("starting with empty preferences", LogSeverity::Error));
+    EXPECT_FALSE(Files::Exists(Preferences::PreviousFor(file)));
+    EXPECT_EQ(dir.NamesStartingWith("prefs.json.corrupt-").size() + dir.NamesStartingWith("prefs.json.previous.corrupt-").size(), 2u);
+}
+
 TEST_F(PreferencesTest, AStoreWrittenBeforeTheChecksumStillLoads) {
     ASSERT_TRUE(Files::WriteTextAtomic(file, R"({"format":1,"entries":{"Level":{"i":5},"Volume":{"f":0.5},"Name":{"s":"x"}}})"));
     ScopedLogCapture cap;
