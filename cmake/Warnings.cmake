@@ -4,6 +4,14 @@ target_compile_options(lc_settings INTERFACE -Wall -Wextra -Wpedantic)
 if(LC_WERROR)
   target_compile_options(lc_settings INTERFACE -Werror)
 endif()
+if(LC_FUZZ)
+  # Coverage for libFuzzer in every library; only the fuzz targets link the fuzzer's main. clang 14
+  # cannot emit UBSan's function-type prologue beside the coverage counters in coroutines
+  # ("Cannot represent a difference across sections"), so that one check is left out here.
+  target_compile_options(lc_settings INTERFACE -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize=function
+                                               -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  target_link_options(lc_settings INTERFACE -fsanitize=address,undefined)
+endif()
 if(LC_SANITIZE)
   target_compile_options(lc_settings INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   target_link_options(lc_settings INTERFACE -fsanitize=address,undefined)

@@ -2,11 +2,16 @@
 
 #include <cstdio>
 #include <memory>
+#include <optional>
+#include <utility>
 
+#include "app/DataFiles.h"
 #include "app/FrameLoop.h"
 #include "app/FrameStats.h"
 #include "app/GameSession.h"
 #include "app/RunReport.h"
+#include "platform/log/Log.h"
+#include "platform/storage/DataDirectory.h"
 
 namespace LawnCrew {
 namespace {
@@ -33,7 +38,24 @@ FrameLoopSettings LoopSettings(const AppOptions& options) {
 
 }  // namespace
 
-int RunApp(const AppOptions& options) {
+int RunApp(const AppOptions& given) {
+    // Without a usable data directory nothing the run does could be kept: refuse to start.
+    std::string problem;
+    const std::optional<std::filesystem::path> dataDir = Platform::DataDirectory::Prepare(given.dataDir, problem);
+    if (!dataDir) {
+        std::fprintf(stderr, "lawncrew: the data directory %s\n", problem.c_str());
+        return 2;
+    }
+    for (const auto& [option, file] : {std::pair{"--record", &given.recordFile}, std::pair{"--screenshot", &given.screenshotFile}}) {
+        if (file->empty()) continue;
+        if (const std::string clash = DataFileClash(option, *file, *dataDir); !clash.empty()) {
+            std::fprintf(stderr, "lawncrew: %s\n", clash.c_str());
+            return 2;
+        }
+    }
+    AppOptions options = given;
+    options.dataDir = dataDir->string();
+
     std::unique_ptr<FrameLoop> loop = FrameLoop::Create(!options.headless, LoopSettings(options));
     GameSession session(options, loop->MakeClock(), loop->WindowInput(), loop->HasWindow());
     if (!session.Error().empty()) {
@@ -48,7 +70,9 @@ int RunApp(const AppOptions& options) {
         AddDrawCalls(report, loop->LastRenderStats());
         std::printf("%s\n", report.dump().c_str());
     }
-    return shot ? 0 : 1;
+    const bool built = session.Engine().FailedSceneBuilds() == 0;
+    if (!built) Platform::Log::Error("a scene could not be built whole; the run failed");
+    return shot && built ? 0 : 1;
 }
 
 }  // namespace LawnCrew

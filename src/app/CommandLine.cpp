@@ -90,6 +90,11 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     r.error = table.Parse(args);
     if (r.error.empty() && !r.options.recordFile.empty() && r.options.recordFile == r.options.replayFile)
         r.error = "--record and --replay name the same file";
+    // A picture of a frame the run never reaches would silently not be taken.
+    const AppOptions& o = r.options;
+    if (r.error.empty() && o.frames >= 0 && o.screenshotFrame >= o.frames)
+        r.error = "--screenshot-frame: " + std::to_string(o.screenshotFrame) + " is past the last frame of --frames " +
+                  std::to_string(o.frames) + " (frames count from 0)";
     return r;
 }
 

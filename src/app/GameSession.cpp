@@ -1,5 +1,7 @@
 #include "app/GameSession.h"
 
+#include "app/DataFiles.h"
+
 #include <chrono>
 
 #include "app/RunReport.h"
@@ -37,7 +39,7 @@ const AppOptions& Prepare(const AppOptions& options) {
 GameSession::GameSession(const AppOptions& options, std::unique_ptr<Platform::Clock> clock, Platform::InputSource* windowInput,
                          bool audioDevice)
     : _options(Prepare(options)),
-      _preferences(Platform::DataDirectory::File("preferences.json")),
+      _preferences(Platform::DataDirectory::File(kPreferencesFileName)),
       _engine(std::move(clock)),
       _uiEvents(_engine),
       _physics(Platform::Physics::Install(_engine)),

@@ -2,6 +2,7 @@
 
 #include "data/InfoGamestat.h"
 #include "data/ProgressSimulator.h"
+#include "data/StoredValues.h"
 #include "utils/ICoreGame.h"
 #include "platform/log/Log.h"
 #include "platform/storage/Preferences.h"
@@ -40,15 +41,15 @@ void SaveManager::CheckSaveVersion() {
     WriteInt(_intTemp, kKeySaveVersion, GameOptions().SaveVersion);
 }
 
-int SaveManager::CachedInt(int& cache, const char* key, int def) {
+int SaveManager::CachedInt(int& cache, const char* key, int def, int lo, int hi) {
     if (cache != kIntUnread) return cache;
-    cache = UseStore() ? Store().GetInt(key, def) : def;
+    cache = UseStore() ? StoredValues::Checked(key, Store().GetInt(key, def), lo, hi) : def;
     return cache;
 }
 
-float SaveManager::CachedFloat(float& cache, const char* key, float def) {
+float SaveManager::CachedFloat(float& cache, const char* key, float def, StoredRange range) {
     if (cache != kFloatUnread) return cache;
-    cache = UseStore() ? Store().GetFloat(key, def) : def;
+    cache = UseStore() ? StoredValues::Checked(key, Store().GetFloat(key, def), def, range) : def;
     return cache;
 }
 
@@ -67,7 +68,7 @@ int SaveManager::Load(std::string_view keySave, int valDefault_) const {
 }
 
 float SaveManager::Load(std::string_view keySave, float valDefault_) const {
-    return UseStore() ? Store().GetFloat(keySave, valDefault_) : valDefault_;
+    return UseStore() ? StoredValues::Checked(keySave, Store().GetFloat(keySave, valDefault_), valDefault_) : valDefault_;
 }
 
 bool SaveManager::Load(std::string_view keySave, bool valDefault_) const {
@@ -96,10 +97,14 @@ void SaveManager::SaveInfoGamestat(const InfoGamestat& iGamestat) {
 void SaveManager::LoadInfoGamestat(InfoGamestat& iGamestat) {
     SaveBlock block(IsSaveAllowed);
     const float def = iGamestat.ValueDefault;
-    iGamestat.SetValueMax(Load(iGamestat.KeySaveValueMax(), def));
-    iGamestat.SetValueMin(Load(iGamestat.KeySaveValueMin(), def));
-    iGamestat.SetValueCumulated(Load(iGamestat.KeySaveValueCumulated(), def));
-    iGamestat.SetValueCurrentPersistent(Load(iGamestat.KeySaveValueCurrentPersistent(), def));
+    const EnumGamestatTypeStd type = iGamestat.Type.IsStandard() ? iGamestat.Type.valStandard : EnumGamestatTypeStd::None;
+    const auto read = [&](const std::string& key, bool aggregate) {
+        return StoredValues::Checked(key, Load(key, def), def, StoredValues::GamestatRange(type, aggregate));
+    };
+    iGamestat.SetValueMax(read(iGamestat.KeySaveValueMax(), true));
+    iGamestat.SetValueMin(read(iGamestat.KeySaveValueMin(), true));
+    iGamestat.SetValueCumulated(read(iGamestat.KeySaveValueCumulated(), true));
+    iGamestat.SetValueCurrentPersistent(read(iGamestat.KeySaveValueCurrentPersistent(), false));
 
     const ProgressSimulator* simulator = _game ? _game->ProgressSimulator.Get() : nullptr;
     if (GameOptions().isRelease || !simulator || !simulator->HasOverride(iGamestat.Type)) return;

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "data/StoredValues.h"
 #include "platform/scene/Component.h"
 
 namespace Core {
@@ -41,17 +42,19 @@ public:
     void SetHasDoneFirstInteraction(bool v) { WriteBool(_hasDoneFirstInteraction, kKeyHasDoneFirstInteraction, v); }
     bool HasBoughtSomething() { return CachedBool(_hasBoughtSomething, kKeyHasBoughtSomething, false); }
     void SetHasBoughtSomething(bool v) { WriteBool(_hasBoughtSomething, kKeyHasBoughtSomething, v); }
-    float TotalBoughtValue() { return CachedFloat(_totalboughtValue, kKeyTotalBoughtValue, 0.f); }
+    float TotalBoughtValue() { return CachedFloat(_totalboughtValue, kKeyTotalBoughtValue, 0.f, StoredValues::kCount); }
     void SetTotalBoughtValue(float v) { WriteFloat(_totalboughtValue, kKeyTotalBoughtValue, v); }
-    int NbGames() { return CachedInt(_nbGames, kKeyNbGames, 0); }
+    int NbGames() { return CachedInt(_nbGames, kKeyNbGames, 0, 0, INT_MAX); }
     void SetNbGames(int v) { WriteInt(_nbGames, kKeyNbGames, v); }
     bool FinishedGame() { return CachedBool(_hasFinishedTheGame, kKeyHasFinishedTheGame, false); }
     void SetFinishedGame(bool v) { WriteBool(_hasFinishedTheGame, kKeyHasFinishedTheGame, v); }
-    float VolumeSFX() { return CachedFloat(_volSFX, kKeyVolumeSFX, 0.5f); }
+    float VolumeSFX() { return CachedFloat(_volSFX, kKeyVolumeSFX, 0.5f, {0, 1}); }
     void SetVolumeSFX(float v) { WriteFloat(_volSFX, kKeyVolumeSFX, v); }
     bool HasRatedApp() { return CachedBool(_hasRatedApp, kKeyHasRatedApp, false); }
     void SetHasRatedApp(bool v) { WriteBool(_hasRatedApp, kKeyHasRatedApp, v); }
-    float TimePlayedLastTryShowRate() { return CachedFloat(_timePlayedLastTryShowRate, kKeyTimePlayedLastTryShowRate, 0.f); }
+    float TimePlayedLastTryShowRate() {
+        return CachedFloat(_timePlayedLastTryShowRate, kKeyTimePlayedLastTryShowRate, 0.f, StoredValues::kCount);
+    }
     void SetTimePlayedLastTryShowRate(float v) { WriteFloat(_timePlayedLastTryShowRate, kKeyTimePlayedLastTryShowRate, v); }
 
     // Typed values for any key: loads are not cached; saves are refused while a record loads.
@@ -79,9 +82,10 @@ private:
 
     const OptionValues& GameOptions() const;
     bool UseStore() const;
-    bool CachedBool(int& cache, const char* key, bool def) { return CachedInt(cache, key, def ? 1 : 0) == 1; }
-    int CachedInt(int& cache, const char* key, int def);
-    float CachedFloat(float& cache, const char* key, float def);
+    bool CachedBool(int& cache, const char* key, bool def) { return CachedInt(cache, key, def ? 1 : 0, INT_MIN, INT_MAX) == 1; }
+    // Checked against [lo, hi] (an error line and the nearest bound when outside).
+    int CachedInt(int& cache, const char* key, int def, int lo, int hi);
+    float CachedFloat(float& cache, const char* key, float def, StoredRange range);
     void WriteBool(int& cache, const char* key, bool v) { WriteInt(cache, key, v ? 1 : 0); }
     void WriteInt(int& cache, std::string_view key, int v);
     void WriteFloat(float& cache, std::string_view key, float v);

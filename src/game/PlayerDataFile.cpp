@@ -14,10 +14,11 @@ using Fields = Core::BasicJsonFields<Json>;
 
 constexpr int kMaxWholeNumber = 1'000'000'000;
 
-int WholeNumber(Fields& row, const char* key, int least) {
+int WholeNumber(Fields& row, const char* key, int least, int most = kMaxWholeNumber) {
     int n = 0;
     row.Int(key, n, Fields::kRequired);
-    if (n < least || n > kMaxWholeNumber) row.Fail(key, "must be at least " + std::to_string(least));
+    if (n < least) row.Fail(key, "must be at least " + std::to_string(least));
+    if (n > most) row.Fail(key, "must be at most " + std::to_string(most));
     return n;
 }
 
@@ -55,7 +56,7 @@ std::variant<PlayerData, std::string> PlayerDataFile::Parse(const std::string& t
             row.Positive("scale", r.scale, Fields::kRequired);
         });
         data.WorkerUpgradables = Table<workerUpgradable>(tables, "worker", [](workerUpgradable& r, Fields& row) {
-            r.workerCount = WholeNumber(row, "workerCount", 1);
+            r.workerCount = WholeNumber(row, "workerCount", 1, PlayerDataFile::kMaxWorkers);
         });
         data.CoinUpgradables = Table<coinUpgradable>(tables, "coin", [](coinUpgradable& r, Fields& row) {
             r.coinCountForTenGrass = WholeNumber(row, "coinCountForTenGrass", 1);

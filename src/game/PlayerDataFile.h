@@ -12,6 +12,9 @@ namespace CustomGame {
 class PlayerDataFile {
 public:
     static constexpr const char* kAsset = "tables/upgrades.json";
+    // The largest crew: each mover is a navigation agent, a cutter and its puppet, so a crew of
+    // thousands would take the load minutes and gigabytes; 32 still runs at frame rate.
+    static constexpr int kMaxWorkers = 32;
 
     // The tables, or the error message.
     static std::variant<PlayerData, std::string> Load(const std::filesystem::path& file);

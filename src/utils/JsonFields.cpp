@@ -41,8 +41,9 @@ template <class J>
 std::optional<J> JsonReport::Parse(std::string_view text) {
     try {
         return J::parse(text);
-    } catch (const typename J::parse_error& e) {
-        // The library's message without its exception number: "parse error at line 1, column 3: …".
+    } catch (const typename J::exception& e) {
+        // Every error the library raises while parsing (syntax, a number past the double range, …),
+        // without its exception number: "parse error at line 1, column 3: …".
         std::string detail = e.what();
         if (const size_t end = detail.find("] "); detail.rfind("[json.exception.", 0) == 0 && end != std::string::npos)
             detail.erase(0, end + 2);

@@ -27,13 +27,13 @@ struct GoodCase {
 TEST(CommandLine, SetsWhatEachOptionNames) {
     const GoodCase cases[] = {
         {{}, [](AppOptions&) {}},
-        {{"--headless", "--frames", "0", "--bot", "--levels", "3", "--seed", "18446744073709551615", "--data-dir", "d",
+        {{"--headless", "--frames", "8", "--bot", "--levels", "3", "--seed", "18446744073709551615", "--data-dir", "d",
           "--width", "64", "--height", "16384", "--record", "r.jsonl", "--replay", "p.jsonl", "--screenshot", "s.png",
           "--screenshot-frame", "7", "--report", "json", "--release", "--offline", "--event-endpoint",
           "https://events.test/ev", "--assets", LC_TEST_ASSETS, "--gles"},
          [](AppOptions& o) {
              o.headless = o.bot = o.reportJson = o.release = o.offline = o.gles = true;
-             o.frames = 0;
+             o.frames = 8;
              o.levels = 3;
              o.seed = 18446744073709551615ull;
              o.dataDir = "d";
@@ -50,6 +50,7 @@ TEST(CommandLine, SetsWhatEachOptionNames) {
         {{"-h"}, [](AppOptions& o) { o.help = true; }},
         // Decimal, whatever the leading zeros.
         {{"--frames", "010"}, [](AppOptions& o) { o.frames = 10; }},
+        {{"--frames", "0"}, [](AppOptions& o) { o.frames = 0; }},
         {{"--frames", "5", "--frames", "6", "--bot", "--bot"},
          [](AppOptions& o) {
              o.frames = 6;
@@ -61,6 +62,8 @@ TEST(CommandLine, SetsWhatEachOptionNames) {
         {{"--data-dir", "-odd"}, [](AppOptions& o) { o.dataDir = "-odd"; }},
         {{"--event-endpoint", "http://127.0.0.1:9/ev"}, [](AppOptions& o) { o.eventEndpoint = "http://127.0.0.1:9/ev"; }},
         {{"--event-endpoint", "http://localhost:9/ev"}, [](AppOptions& o) { o.eventEndpoint = "http://localhost:9/ev"; }},
+        {{"--event-endpoint", "http://[::1]:65535/ev"}, [](AppOptions& o) { o.eventEndpoint = "http://[::1]:65535/ev"; }},
+        {{"--frames", "600", "--screenshot-frame", "599"}, [](AppOptions& o) { o.frames = 600, o.screenshotFrame = 599; }},
     };
     for (size_t i = 0; i < std::size(cases); ++i) {
         SCOPED_TRACE(i);
@@ -114,6 +117,23 @@ TEST(CommandLine, NamesWhatIsWrongInOneLine) {
         {{"--help", "--nope"}, "unknown option \"--nope\" (see --help)"},
         {{"--help", "--frames", "x"}, "--frames: \"x\" is not a frame count (0 to 1000000000)"},
         {{"--record", "a.jsonl", "--replay", "a.jsonl"}, "--record and --replay name the same file"},
+        // A port the endpoint could never be reached on.
+        {{"--event-endpoint", "http://127.0.0.1:99999/ev"},
+         "--event-endpoint: \"http://127.0.0.1:99999/ev\" is not a usable endpoint (has a port that is not a number from 1 to 65535)"},
+        {{"--event-endpoint", "http://127.0.0.1:abc/ev"},
+         "--event-endpoint: \"http://127.0.0.1:abc/ev\" is not a usable endpoint (has a port that is not a number from 1 to 65535)"},
+        {{"--event-endpoint", "https://events.test:0/ev"},
+         "--event-endpoint: \"https://events.test:0/ev\" is not a usable endpoint (has a port that is not a number from 1 to 65535)"},
+        {{"--event-endpoint", "https://events.test:/ev"},
+         "--event-endpoint: \"https://events.test:/ev\" is not a usable endpoint (has a port that is not a number from 1 to 65535)"},
+        {{"--event-endpoint", "http://[::1]:-80/ev"},
+         "--event-endpoint: \"http://[::1]:-80/ev\" is not a usable endpoint (has a port that is not a number from 1 to 65535)"},
+        {{"--event-endpoint", "http://[::1]x/ev"},
+         "--event-endpoint: \"http://[::1]x/ev\" is not a usable endpoint (has something after the host that is not a port)"},
+        // A picture of a frame the run never reaches.
+        {{"--frames", "600", "--screenshot", "a.png", "--screenshot-frame", "600"},
+         "--screenshot-frame: 600 is past the last frame of --frames 600 (frames count from 0)"},
+        {{"--screenshot-frame", "1", "--frames", "0"}, "--screenshot-frame: 1 is past the last frame of --frames 0 (frames count from 0)"},
     };
     for (const auto& [args, error] : cases) {
         SCOPED_TRACE(::testing::PrintToString(args));

@@ -48,6 +48,11 @@ const std::string kFalling = With(R"([{"upgradeCost": 0, "scale": 1}, {"upgradeC
 const std::string kNegative = With(R"([{"upgradeCost": -5, "scale": 1}])");
 const std::string kUnknown = With(R"([{"upgradeCost": 0, "scale": 1, "speed": 2}])");
 const std::string kNoWorkers = R"({"speed": [{"upgradeCost": 0, "scale": 1}], "worker": [{"upgradeCost": 0, "workerCount": 0}], "coin": [{"upgradeCost": 0, "coinCountForTenGrass": 1}]})";
+// A crew of 33 is past what the game runs at speed; a billion would hang the load.
+const std::string kTooManyWorkers = R"({"speed": [{"upgradeCost": 0, "scale": 1}], "worker": [{"upgradeCost": 0, "workerCount": 1}, {"upgradeCost": 5, "workerCount": 33}], "coin": [{"upgradeCost": 0, "coinCountForTenGrass": 1}]})";
+const std::string kBillionWorkers = R"({"speed": [{"upgradeCost": 0, "scale": 1}], "worker": [{"upgradeCost": 0, "workerCount": 1000000000}], "coin": [{"upgradeCost": 0, "coinCountForTenGrass": 1}]})";
+const std::string kHugePrice = With(R"([{"upgradeCost": 1000000001, "scale": 1}])");
+const std::string kPastDouble = With(R"([{"upgradeCost": 0, "scale": 1e808}])");
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, PlayerDataFileErrors,
@@ -60,6 +65,10 @@ INSTANTIATE_TEST_SUITE_P(
                       BadTable{kNegative.c_str(), "speed[0].upgradeCost: must be at least 0"},
                       BadTable{kUnknown.c_str(), "speed[0].speed: unknown field"},
                       BadTable{kNoWorkers.c_str(), "worker[0].workerCount: must be at least 1"},
+                      BadTable{kTooManyWorkers.c_str(), "worker[1].workerCount: must be at most 32"},
+                      BadTable{kBillionWorkers.c_str(), "worker[0].workerCount: must be at most 32"},
+                      BadTable{kHugePrice.c_str(), "speed[0].upgradeCost: must be at most 1000000000"},
+                      BadTable{kPastDouble.c_str(), "not valid JSON (number overflow parsing '1e808')"},
                       BadTable{R"({"speed": [{"upgradeCost": 0, "scale": 1}]})", "worker: missing"}));
 
 }  // namespace

@@ -77,7 +77,7 @@ BodyCheck CheckBatchBody(std::string_view body) {
     Json doc;
     try {
         doc = Json::parse(body);
-    } catch (const Json::parse_error& e) {
+    } catch (const Json::exception& e) {  // syntax, and numbers past the double range
         r.problem = std::string("the body is not one JSON document (") + e.what() + ")";
         return r;
     }

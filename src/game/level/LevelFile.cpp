@@ -21,7 +21,8 @@ using Platform::Vec3;
 
 namespace {
 
-constexpr int kMaxGridEdge = 4096;
+// The longest side of a grid; with LevelFile::kMaxGridCells, what the game still runs at speed.
+constexpr int kMaxGridEdge = 1024;
 constexpr float kDefaultThickness = 0.5f;
 
 // Drawing colours when the file gives none.

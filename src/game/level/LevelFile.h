@@ -20,7 +20,10 @@ struct LevelFileResult {
 
 class LevelFile {
 public:
-    static constexpr int kMaxGridCells = 1 << 20;
+    // The most grid cells (one blade each at most) a level may have and still run at frame rate:
+    // 256 × 256, well above the largest authored level (200 × 200). A million blades take a
+    // gigabyte and over a second a frame.
+    static constexpr int kMaxGridCells = 1 << 16;
 
     static LevelFileResult Load(const std::filesystem::path& file);
     // `fileName` is how messages name the file.

@@ -1,6 +1,7 @@
 #include "platform/input/ReplayFile.h"
 
 #include <fstream>
+#include <system_error>
 #include <sstream>
 
 #include "platform/input/ReplayLine.h"
@@ -49,6 +50,17 @@ bool ReplayFile::Save(const std::filesystem::path& path, const std::vector<Timed
 }
 
 ReplayLoadResult ReplayFile::Load(const std::filesystem::path& path) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) {
+        ReplayLoadResult result;
+        result.error = path.string() + ": " + (std::filesystem::exists(path, ec) ? "not a regular file" : "no such file");
+        return result;
+    }
+    if (const std::uintmax_t size = std::filesystem::file_size(path, ec); !ec && size > kMaxBytes) {
+        ReplayLoadResult result;
+        result.error = path.string() + ": " + std::to_string(size) + " bytes, more than a replay may hold (" + std::to_string(kMaxBytes) + ")";
+        return result;
+    }
     std::ifstream in(path, std::ios::binary);
     std::ostringstream text;
     if (in) text << in.rdbuf();

@@ -1,5 +1,6 @@
 #pragma once
 // Replay files: JSON lines, one input event per line (see ReplayLine.h).
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -24,7 +25,11 @@ public:
 
     // A replay is a by-product of a run, so a failed write is logged as an error, not fatal.
     static bool Save(const std::filesystem::path& path, const std::vector<TimedInputEvent>& events);
+    // Only a regular file of at most kMaxBytes is read (a folder, a device or a huge file is refused).
     static ReplayLoadResult Load(const std::filesystem::path& path);
+
+    // About a million frames of dragging: more than any run records.
+    static constexpr std::uintmax_t kMaxBytes = 64u << 20;
 };
 
 }  // namespace Platform

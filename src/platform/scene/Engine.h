@@ -76,6 +76,9 @@ public:
     void SetActiveScene(Scene& scene) { _active = &scene; }
     Scene* FindScene(std::string_view name) const;
     std::vector<Scene*> LoadedScenes() const;  // without the scene of objects kept across loads
+    // Scene builds that threw (logged; the scene holds what was built before): a run with one
+    // is not a success.
+    int FailedSceneBuilds() const { return _failedSceneBuilds; }
     Scene& KeptScene() { return *_kept; }
 
     // Objects.
@@ -158,6 +161,7 @@ private:
     std::unique_ptr<Scene> _kept;
     Scene* _active = nullptr;
     Scene* _building = nullptr;
+    int _failedSceneBuilds = 0;
     std::vector<SceneOperationPtr> _operations;
     std::optional<int> _pendingLoad;
 

@@ -126,6 +126,7 @@ bool Engine::BuildScene(int index, bool additive) {
     try {
         builder(scene);
     } catch (...) {
+        ++_failedSceneBuilds;
         ReportException(std::current_exception(), ("building scene " + scene.Name()).c_str(), nullptr);
     }
     _building = outer;

@@ -1,6 +1,7 @@
 #include "platform/storage/Preferences.h"
 
 #include <ctime>
+#include <optional>
 
 #include "platform/log/Log.h"
 #include "platform/storage/Files.h"
@@ -24,6 +25,21 @@ std::string CorruptTag() {
 
 Preferences::Preferences(std::filesystem::path file) : _file(std::move(file)) { Load(); }
 
+std::filesystem::path Preferences::PreviousFor(const std::filesystem::path& file) {
+    std::filesystem::path previous = file;
+    previous += ".previous";
+    return previous;
+}
+
+std::string Preferences::Read(const std::filesystem::path& file) {
+    std::optional<std::string> text = Files::ReadText(file);
+    if (!text) return "cannot be read";
+    DecodedPreferences decoded = PreferencesFormat::Decode(*text);
+    if (!decoded.Ok()) return std::move(decoded.error);
+    _entries = std::move(decoded.entries);
+    return {};
+}
+
 void Preferences::Load() {
     // A temporary file means a save died before its rename: the store next to it is still the good one.
     const std::filesystem::path tmp = Files::TemporaryFor(_file);
@@ -32,23 +48,25 @@ void Preferences::Load() {
         Files::Remove(tmp);
     }
     if (!Files::Exists(_file)) return;
+    const std::string problem = Read(_file);
+    if (problem.empty()) return;
 
-    std::string problem;
-    if (auto text = Files::ReadText(_file)) {
-        DecodedPreferences decoded = PreferencesFormat::Decode(*text);
-        if (decoded.Ok()) {
-            _entries = std::move(decoded.entries);
-            return;
-        }
-        problem = std::move(decoded.error);
-    } else {
-        problem = "cannot be read";
-    }
-    // Keep the bad file for a bug report; the player gets default settings rather than a crash.
+    // Keep the bad file for a bug report; the player gets the generation before it, else defaults.
     auto moved = Files::MoveAside(_file, CorruptTag());
-    Log::Error("preferences: store " + _file.string() + " " + problem + "; " +
-               (moved ? "moved it to " + moved->string() : std::string("could not move it aside")) +
-               "; starting with empty preferences");
+    const std::string what = "preferences: store " + _file.string() + " " + problem + "; " +
+                             (moved ? "moved it to " + moved->string() : std::string("could not move it aside"));
+    const std::filesystem::path previous = PreviousFor(_file);
+    std::string outcome = "; starting with empty preferences";
+    if (Files::Exists(previous)) {
+        const std::string older = Read(previous);
+        if (older.empty()) {
+            outcome = "; loaded the previous generation " + previous.string();
+        } else {
+            Files::MoveAside(previous, CorruptTag());
+            outcome = "; the previous generation " + previous.string() + " " + older + " too (moved aside)" + outcome;
+        }
+    }
+    Log::Error(what + outcome);
 }
 
 template <class T>
@@ -106,6 +124,21 @@ bool Preferences::WriteTemporary() {
 
 bool Preferences::CommitTemporary() {
     if (_file.empty()) return true;
+    // The store on disk was loaded or written by us, so it is good: it becomes the previous
+    // generation, kept in case the new one is damaged later. A second name for the same bytes
+    // costs no copy, and the store itself stays in place until the rename below.
+    if (Files::Exists(_file)) {
+        const std::filesystem::path previous = PreviousFor(_file);
+        const std::filesystem::path staged = Files::TemporaryFor(previous);
+        std::error_code ec;
+        std::filesystem::remove(staged, ec);
+        std::filesystem::create_hard_link(_file, staged, ec);
+        if (ec) {
+            const std::optional<std::string> text = Files::ReadText(_file);
+            if (!text || !Files::WriteSynced(staged, *text)) Log::Warning("preferences: cannot keep the previous generation " + previous.string());
+        }
+        if (Files::Exists(staged)) Files::ReplaceSynced(staged, previous);
+    }
     return Files::ReplaceSynced(Files::TemporaryFor(_file), _file);
 }
 

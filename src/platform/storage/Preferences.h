@@ -13,8 +13,9 @@ class Preferences {
 public:
     // In memory only: Save() has nothing to do and succeeds.
     Preferences() = default;
-    // Loads `file`. A missing file is an empty store; a damaged one is moved aside (never deleted),
-    // reported as an error and replaced by an empty store.
+    // Loads `file`. A missing file is an empty store; a damaged one (unreadable, or failing its
+    // checksum) is moved aside (never deleted) and reported as an error, and the previous
+    // generation kept beside it is loaded instead, else an empty store.
     explicit Preferences(std::filesystem::path file);
     Preferences(const Preferences&) = delete;
     Preferences& operator=(const Preferences&) = delete;
@@ -41,6 +42,8 @@ public:
 
     // Empty for an in-memory store.
     const std::filesystem::path& FilePath() const { return _file; }
+    // "<file>.previous": the store as it was before the last save.
+    static std::filesystem::path PreviousFor(const std::filesystem::path& file);
 
     // The store the game uses; an in-memory one until SetCurrent is called. SetCurrent(nullptr) goes back to it.
     // The caller keeps ownership and must outlive its use as current.
@@ -49,6 +52,8 @@ public:
 
 private:
     void Load();
+    // Replaces the entries with the store in `file`, or answers what is wrong with it.
+    std::string Read(const std::filesystem::path& file);
     void Set(std::string_view key, PreferenceValue value);
     template <class T>
     const T* Find(std::string_view key) const;

@@ -2,8 +2,10 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <zlib.h>
 
 namespace Platform {
 namespace {
@@ -91,6 +93,16 @@ std::string DecodeEntry(const std::string& key, const Json& j, PreferenceEntries
     return {};
 }
 
+// The checksum covers the entries as the compact dump prints them: parsing keeps their order and
+// reprints every value written by Encode byte for byte, so a reread store gives the same text.
+std::string Checksum(const Json& entries) {
+    const std::string text = entries.dump();
+    const auto crc = crc32_z(crc32_z(0, Z_NULL, 0), reinterpret_cast<const Bytef*>(text.data()), text.size());
+    char hex[9];
+    std::snprintf(hex, sizeof hex, "%08lx", static_cast<unsigned long>(crc));
+    return hex;
+}
+
 std::string WithoutExceptionId(const char* what) {
     std::string_view s(what);
     if (auto end = s.find("] "); !s.empty() && s.front() == '[' && end != std::string_view::npos) s.remove_prefix(end + 2);
@@ -100,10 +112,12 @@ std::string WithoutExceptionId(const char* what) {
 }  // namespace
 
 std::string PreferencesFormat::Encode(const PreferenceEntries& entries) {
+    Json out = Json::object();
+    for (const auto& [key, value] : entries) out[key] = EncodeValue(value);
     Json doc;
     doc["format"] = kVersion;
-    Json& out = doc["entries"] = Json::object();
-    for (const auto& [key, value] : entries) out[key] = EncodeValue(value);
+    doc["checksum"] = Checksum(out);
+    doc["entries"] = std::move(out);
     return doc.dump(2) + "\n";
 }
 
@@ -112,7 +126,7 @@ DecodedPreferences PreferencesFormat::Decode(std::string_view text) {
     Json doc;
     try {
         doc = Json::parse(text);
-    } catch (const Json::parse_error& e) {
+    } catch (const Json::exception& e) {  // syntax, and numbers past the double range (out_of_range)
         result.error = "is not valid JSON (" + WithoutExceptionId(e.what()) + ")";
         return result;
     }
@@ -121,7 +135,9 @@ DecodedPreferences PreferencesFormat::Decode(std::string_view text) {
         return result;
     }
     auto format = doc.find("format");
-    if (format == doc.end() || !format->is_number_integer() || format->get<std::int64_t>() != kVersion) {
+    const bool known = format != doc.end() && format->is_number_integer() &&
+                       (format->get<std::int64_t>() == kVersion || format->get<std::int64_t>() == kUncheckedVersion);
+    if (!known) {
         result.error = "has no \"format\" or an unsupported one (expected " + std::to_string(kVersion) + ")";
         return result;
     }
@@ -129,6 +145,17 @@ DecodedPreferences PreferencesFormat::Decode(std::string_view text) {
     if (entries == doc.end() || !entries->is_object()) {
         result.error = "has no \"entries\" object";
         return result;
+    }
+    if (format->get<std::int64_t>() == kVersion) {
+        auto checksum = doc.find("checksum");
+        if (checksum == doc.end() || !checksum->is_string()) {
+            result.error = "has no \"checksum\"";
+            return result;
+        }
+        if (checksum->get_ref<const std::string&>() != Checksum(*entries)) {
+            result.error = "fails its checksum (a damaged file)";
+            return result;
+        }
     }
     for (const auto& [key, value] : entries->items()) {
         std::string wrong = DecodeEntry(key, value, result.entries);

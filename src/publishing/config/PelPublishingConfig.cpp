@@ -1,5 +1,8 @@
 #include "publishing/config/PelPublishingConfig.h"
 
+#include <charconv>
+#include <system_error>
+
 #include <array>
 #include <stdexcept>
 
@@ -133,6 +136,15 @@ std::string PelPublishingConfig::EndpointProblem(std::string_view url) {
         host = host.substr(0, host.find(':'));
     }
     if (host.empty()) return "has no host";
+    if (authority.size() > host.size()) {
+        // An unusable port would be retried for ever.
+        if (authority[host.size()] != ':') return "has something after the host that is not a port";
+        const std::string_view port = authority.substr(host.size() + 1);
+        unsigned value = 0;
+        const auto [end, ec] = std::from_chars(port.data(), port.data() + port.size(), value);
+        if (port.empty() || ec != std::errc() || end != port.data() + port.size() || value < 1 || value > 65535)
+            return "has a port that is not a number from 1 to 65535";
+    }
     if (!secure && !IsLoopbackHost(host)) return "plain http is only for this machine (127.0.0.1, localhost); use https";
     return {};
 }

@@ -109,7 +109,10 @@ TEST(LevelFileTest, MalformedOrInconsistentFilesAreRefusedNamingTheField) {
         {"no grid", [](Json& j) { j.erase("gridSize"); }, "t.json: gridSize: missing"},
         {"grid of zero cells", [](Json& j) { j["gridSize"]["x"] = 0; }, "t.json: gridSize.x: must be greater than 0"},
         {"fractional grid", [](Json& j) { j["gridSize"]["y"] = 2.5; }, "t.json: gridSize.y: must be a whole number"},
-        {"grid too large", [](Json& j) { j["gridSize"] = {{"x", 2048}, {"y", 1024}}; }, "t.json: gridSize: must hold at most 1048576 cells"},
+        // Bounded at what the game runs at speed: a million blades would take a gigabyte.
+        {"grid too large", [](Json& j) { j["gridSize"] = {{"x", 512}, {"y", 256}}; }, "t.json: gridSize: must hold at most 65536 cells"},
+        {"grid at a million cells", [](Json& j) { j["gridSize"] = {{"x", 1024}, {"y", 1024}}; }, "t.json: gridSize: must hold at most 65536 cells"},
+        {"grid too long", [](Json& j) { j["gridSize"] = {{"x", 1025}, {"y", 16}}; }, "t.json: gridSize.x: must be at most 1024"},
         {"negative cell size", [](Json& j) { j["cellSize"] = -1; }, "t.json: cellSize: must be greater than 0"},
         {"text y offset", [](Json& j) { j["yOffset"] = "high"; }, "t.json: yOffset: must be a number"},
         {"no ground", [](Json& j) { j["ground"] = Json::array(); }, "t.json: ground: must hold at least one piece"},

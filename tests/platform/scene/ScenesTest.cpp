@@ -2,6 +2,8 @@
 
 #include "platform/routine/Routine.h"
 
+#include <stdexcept>
+
 namespace Platform::Testing {
 namespace {
 
@@ -35,6 +37,23 @@ TEST_F(SceneLoads, AdditiveLoadReportsProgressThenUnloadRemovesOnlyThatScene) {
     EXPECT_EQ(Scenes::LoadedCount(), 1u);
     EXPECT_EQ(Scenes::Active()->Name(), "Main");
     EXPECT_EQ(Scenes::Find("Loader"), nullptr);
+}
+
+// A builder that throws leaves what it built and an error line, and the engine counts the failure
+// so that the run does not end as a success.
+TEST_F(SceneLoads, ABuilderThatThrowsIsCountedAsAFailedBuild) {
+    Scenes::Register(2, "Broken", [](Scene&) {
+        SceneObject::Create("Half");
+        throw std::out_of_range("a table");
+    });
+    Scenes::Load(0);
+    EXPECT_EQ(engine.FailedSceneBuilds(), 0);
+    Scenes::Load(2);
+    engine.Step();
+    EXPECT_EQ(engine.FailedSceneBuilds(), 1);
+    ASSERT_NE(Scenes::Find("Broken"), nullptr);
+    EXPECT_NE(Scenes::Find("Broken")->FindRoot("Half"), nullptr);
+    EXPECT_TRUE(log->Contains("building scene Broken", LogSeverity::Error));
 }
 
 TEST_F(SceneLoads, LoadAloneReplacesScenesButKeepsObjectsKeptAcrossLoads) {

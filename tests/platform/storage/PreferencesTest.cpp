@@ -5,6 +5,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <fstream>
 #include <limits>
 
 #include "platform/log/Log.h"
@@ -142,7 +143,11 @@ INSTANTIATE_TEST_SUITE_P(
         CorruptCase{"Truncated", R"({"format":1,"entries":{"a":{"i":)", "not valid JSON"},
         CorruptCase{"BadUtf8", "{\"format\":1,\"entries\":{\"\xff\":{\"i\":1}}}", "not valid JSON"},
         CorruptCase{"NotAnObject", "[1,2]", "not a JSON object"},
-        CorruptCase{"FutureFormat", R"({"format":2,"entries":{}})", "format"},
+        CorruptCase{"FutureFormat", R"({"format":3,"entries":{}})", "format"},
+        CorruptCase{"NoChecksum", R"({"format":2,"entries":{"a":{"i":1}}})", "checksum"},
+        CorruptCase{"WrongChecksum", R"({"format":2,"checksum":"00000000","entries":{"a":{"i":1}}})", "checksum"},
+        CorruptCase{"NumberPastTheDoubleRange", R"({"format":1,"entries":{"a":{"f":1e808}}})", "not valid JSON"},
+        CorruptCase{"NegativeNumberPastTheDoubleRange", R"({"format":2,"checksum":"x","entries":{"a":{"i":-1e999}}})", "not valid JSON"},
         CorruptCase{"NoEntries", R"({"format":1})", "entries"},
         CorruptCase{"IntAsString", R"({"format":1,"entries":{"a":{"i":"3"}}})", R"(entry "a")"},
         CorruptCase{"IntTooBig", R"({"format":1,"entries":{"a":{"i":3000000000}}})", "int range"},
@@ -150,6 +155,58 @@ INSTANTIATE_TEST_SUITE_P(
         CorruptCase{"TwoTypes", R"({"format":1,"entries":{"a":{"i":1,"s":"x"}}})", "exactly one"},
         CorruptCase{"UnknownType", R"({"format":1,"entries":{"a":{"b":true}}})", "unknown type"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Every single-bit flip of a saved store is found: the damaged store is moved aside and the
+// generation before it comes back, with an error line.
+TEST_F(PreferencesTest, AFlippedBitBringsBackThePreviousGeneration) {
+    {
+        Preferences prefs(file);
+        prefs.SetInt("Level", 3);
+        prefs.SetString("Name", "Zoë");
+        ASSERT_TRUE(prefs.Save());
+        prefs.SetInt("Level", 4);
+        ASSERT_TRUE(prefs.Save());
+    }
+    const std::string good = *Files::ReadText(file);
+    const std::string previous = *Files::ReadText(Preferences::PreviousFor(file));
+    for (size_t byte = 0; byte < good.size(); ++byte) {
+        for (int bit = 0; bit < 8; ++bit) {
+            std::string bad = good;
+            bad[byte] = static_cast<char>(bad[byte] ^ (1 << bit));
+            std::ofstream(file, std::ios::binary) << bad;  // unsynced: a thousand stores
+            ScopedLogCapture cap;
+            Preferences prefs(file);
+            ASSERT_EQ(prefs.GetInt("Level"), 3) << "byte " << byte << " bit " << bit << ": " << bad;
+            EXPECT_EQ(prefs.GetString("Name"), "Zoë");
+            EXPECT_TRUE(cap->Contains("loaded the previous generation " + Preferences::PreviousFor(file).string(), LogSeverity::Error));
+            EXPECT_EQ(dir.NamesStartingWith("prefs.json.corrupt-").size(), 1u);
+            for (const auto& name : dir.NamesStartingWith("prefs.json.corrupt-")) std::filesystem::remove(dir / name);
+        }
+    }
+    EXPECT_EQ(*Files::ReadText(Preferences::PreviousFor(file)), previous) << "loading never replaces the previous generation";
+}
+
+TEST_F(PreferencesTest, WhenBothGenerationsAreDamagedBothAreMovedAsideInOneErrorLine) {
+    ASSERT_TRUE(Files::WriteTextAtomic(file, "{"));
+    ASSERT_TRUE(Files::WriteTextAtomic(Preferences::PreviousFor(file), "["));
+    ScopedLogCapture cap;
+    Preferences prefs(file);
+    EXPECT_FALSE(prefs.HasKey("a"));
+    EXPECT_EQ(cap->Count(LogSeverity::Error), 1);
+    EXPECT_TRUE(cap->Contains("starting with empty preferences", LogSeverity::Error));
+    EXPECT_FALSE(Files::Exists(Preferences::PreviousFor(file)));
+    EXPECT_EQ(dir.NamesStartingWith("prefs.json.corrupt-").size() + dir.NamesStartingWith("prefs.json.previous.corrupt-").size(), 2u);
+}
+
+TEST_F(PreferencesTest, AStoreWrittenBeforeTheChecksumStillLoads) {
+    ASSERT_TRUE(Files::WriteTextAtomic(file, R"({"format":1,"entries":{"Level":{"i":5},"Volume":{"f":0.5},"Name":{"s":"x"}}})"));
+    ScopedLogCapture cap;
+    Preferences prefs(file);
+    EXPECT_EQ(prefs.GetInt("Level"), 5);
+    EXPECT_EQ(prefs.GetFloat("Volume"), 0.5f);
+    EXPECT_EQ(prefs.GetString("Name"), "x");
+    EXPECT_TRUE(cap->entries.empty());
+}
 
 TEST_F(PreferencesTest, FloatsRoundTripBitForBit) {
     constexpr float cases[] = {0.1f,

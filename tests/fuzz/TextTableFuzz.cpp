@@ -1,0 +1,17 @@
+// The text table.
+#include "FuzzInput.h"
+#include "data/TextTable.h"
+
+static const Fuzz::ScratchFile* g_file = nullptr;
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    Fuzz::QuietLog();
+    static const Fuzz::ScratchFile file("texts.json");
+    g_file = &file;
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    (void)Core::TextTable::Load(g_file->With(Fuzz::Text(data, size)));
+    return 0;
+}
