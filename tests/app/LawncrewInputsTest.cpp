@@ -16,8 +16,8 @@
 #include "platform/input/ReplayFile.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/Preferences.h"
-#include "platform/storage/StorageTestSupport.h"
-#include "support/RunCommand.h"
+#include "support/TempFolder.h"
+#include "support/RunProgram.h"
 
 namespace {
 
@@ -41,7 +41,7 @@ protected:
         const fs::path log = dir / "log.txt";
         const std::string command = std::string("ASAN_OPTIONS=detect_leaks=0 ") + LAWNCREW_EXE + " --headless --offline --frames 20 --report json --assets " +
                                     assets.string() + " --data-dir " + data.string() + " " + args + " 2>" + log.string();
-        const Testing::CommandRun run = Testing::RunCommand(command);
+        const Platform::Testing::ProgramRun run = Platform::Testing::RunProgram(command);
         return {run.exitCode, nlohmann::json::parse(run.out, nullptr, false), Files::ReadText(log).value_or("")};
     }
 
