@@ -10,6 +10,7 @@
 #include "app/LevelTally.h"
 #include "app/RunReport.h"
 #include "content/Scenes.h"
+#include "game/level/LevelFile.h"
 #include "platform/app/Application.h"
 #include "platform/audio/AudioServer.h"
 #include "platform/audio/SdlAudioDevice.h"
@@ -53,8 +54,22 @@ int RunApp(const AppOptions& options) {
     Application& app = Application::Current();
     app.setScreenSize(options.width, options.height);
 
+    Content::LaunchSettings launch;
+    if (options.release) launch.release = true;
+    launch.assets = options.assetsDir;
+    launch.eventEndpoint = options.eventEndpoint;
+    launch.startLevel = options.startLevel;
+    if (options.startLevel > 0) {
+        const size_t count = CustomGame::LevelFile::ListFolder(launch.LevelsFolder()).size();
+        if (static_cast<size_t>(options.startLevel) > count) {
+            std::fprintf(stderr, "lawncrew: --start-level: %d is past the last level (%zu)\n", options.startLevel, count);
+            return 2;
+        }
+    }
+
     DataDirectory::SetCurrent(DataDirectory::Resolve(options.dataDir));
-    Preferences preferences(DataDirectory::File("preferences.json"));
+    // A run begun on a chosen level plays from a fresh save and leaves the saved progress alone.
+    Preferences preferences = options.startLevel > 0 ? Preferences() : Preferences(DataDirectory::File("preferences.json"));
     Preferences::SetCurrent(&preferences);
     if (options.offline) Network::SetOffline(true);
 
@@ -102,10 +117,6 @@ int RunApp(const AppOptions& options) {
     InputRecorder recorder(*source);
     engine.SetInputSource(&recorder);
 
-    Content::LaunchSettings launch;
-    if (options.release) launch.release = true;
-    launch.assets = options.assetsDir;
-    launch.eventEndpoint = options.eventEndpoint;
     Content::RegisterScenes(engine, launch);
     engine.LoadScene(0);
 
@@ -128,6 +139,11 @@ int RunApp(const AppOptions& options) {
     if (!preferences.Save()) Log::Error("preferences could not be saved to " + preferences.FilePath().string());
     if (options.reportJson) PrintReport(stats, engine, levels);
     Preferences::SetCurrent(nullptr);
+    if (const int completed = levels.Completed().value_or(0); options.levels > 0 && completed < options.levels) {
+        std::fprintf(stderr, "lawncrew: the run ended after %zu frames with %d of the %d levels asked for completed\n",
+                     stats.Count(), completed, options.levels);
+        return 1;
+    }
     return shot ? 0 : 1;
 }
 

@@ -23,6 +23,9 @@ void DescribeOptions(Cli::OptionTable& t, AppOptions& o) {
     t.Integer("--levels", "N", o.levels, 1, 1'000'000, "is not a level count (1 to 1000000)",
               "stop once N levels have been completed (headless without\n"
               "--frames: at most 1000000 frames)");
+    t.Integer("--start-level", "N", o.startLevel, 1, 1'000'000, "is not a level number (1 to 1000000)",
+              "begin on level N with a fresh save that is kept in memory\n"
+              "(development builds only)");
     t.Value("--seed", "S", "fix every random generator with seed S (an unsigned integer)",
             [&o](const std::string& v) -> std::string {
                 o.seed = Cli::ParseDecimal<unsigned long long>(v);
@@ -87,6 +90,9 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     r.error = table.Parse(args);
     if (r.error.empty() && !r.options.recordFile.empty() && r.options.recordFile == r.options.replayFile)
         r.error = "--record and --replay name the same file";
+    // Skipping levels is a developer's shortcut: a release build plays from its save.
+    if (r.error.empty() && r.options.startLevel > 0 && r.options.release)
+        r.error = "--start-level is for development builds, not with --release";
     return r;
 }
 

@@ -26,6 +26,7 @@ struct AppOptions {
     bool offline = false;       // the network reports no reachability
     bool bot = false;           // the bot plays
     int levels = -1;            // -1: no limit; else stop after this many completed levels
+    int startLevel = 0;         // 0: where the save left off; else this level, from a fresh save
 
     bool operator==(const AppOptions&) const = default;
 };
