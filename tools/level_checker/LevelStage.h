@@ -32,8 +32,8 @@ public:
     std::vector<Platform::Vec3> CandidatePoints(uint64_t seed) const;
     std::vector<CustomGame::GrassSpot> Scatter(uint64_t seed) const;
 
-    // Builds the navigation mesh over the "Ground", "Mask" and "Level" layers; false (with an
-    // error line) when nothing walkable came out.
+    // Builds the navigation mesh as the game does; false (with an error line) when nothing
+    // walkable came out.
     bool BuildNavigation();
     Platform::NavSurface& Surface() { return *_surface; }
     // Whether the mesh passes within `distance` of `p`.
