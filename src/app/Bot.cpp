@@ -129,15 +129,54 @@ void Bot::Walk(Vec3 from, Vec3 goal, std::vector<InputEvent>& out) {
     Steer(ahead, out);
 }
 
-bool Bot::PickBlade(const CustomGame::GrassLevelManager& level, Vec3 from) {
+void Bot::ReadBlades(const CustomGame::GrassLevelManager& level) {
+    _cells.clear();
+    _bladesRead = level.grasses.size();
+    _cellMin = {1 << 30, 1 << 30};
+    _cellMax = {-(1 << 30), -(1 << 30)};
+    for (Platform::Transform* t : level.grasses) {
+        CustomGame::Grass* blade = t->Object().Get<CustomGame::Grass>();
+        if (!blade) continue;
+        const Vec3 p = t->Position();
+        const Cell c = CellOf(p);
+        _cellMin = {std::min(_cellMin.x, c.x), std::min(_cellMin.z, c.z)};
+        _cellMax = {std::max(_cellMax.x, c.x), std::max(_cellMax.z, c.z)};
+        _cells[Key(c)].push_back({p, blade});
+    }
+}
+
+Bot::Cell Bot::CellOf(Vec3 p) {
+    return {static_cast<int>(std::floor(p.x / kCellSize)), static_cast<int>(std::floor(p.z / kCellSize))};
+}
+
+void Bot::Gather(Vec3 from, std::vector<std::pair<float, const Blade*>>& near) {
+    // Rings of cells around the mover until enough uncut blades are in, and one ring more: a blade
+    // in the next ring can be nearer than the far corner of the last.
+    const Cell centre = CellOf(from);
+    const int reach = std::max({centre.x - _cellMin.x, _cellMax.x - centre.x, centre.z - _cellMin.z, _cellMax.z - centre.z});
+    int extra = -1;
+    for (int r = 0; r <= reach && extra != 0; ++r) {
+        for (int x = centre.x - r; x <= centre.x + r; ++x)
+            for (int z = centre.z - r; z <= centre.z + r; ++z) {
+                if (std::max(std::abs(x - centre.x), std::abs(z - centre.z)) != r) continue;
+                auto it = _cells.find(Key({x, z}));
+                if (it == _cells.end()) continue;
+                std::erase_if(it->second, [](const Blade& b) { return !b.blade.Get() || b.blade.Get()->hasLock(); });
+                for (const Blade& b : it->second) {
+                    const Vec3 d = b.position - from;
+                    near.emplace_back(d.x * d.x + d.z * d.z + kLevelWeight * d.y * d.y, &b);
+                }
+            }
+        if (extra > 0) --extra;
+        else if (extra < 0 && near.size() >= static_cast<size_t>(kCandidates * kCandidateRounds)) extra = 1;
+    }
+}
+
+bool Bot::PickBlade(Vec3 from) {
     // The blades nearest in space, a level above or below counting for more, are tried in
     // batches; the one with the shortest walk wins.
-    std::vector<std::pair<float, Platform::Transform*>> near;
-    near.reserve(level.grasses.size());
-    for (Platform::Transform* t : level.grasses) {
-        const Vec3 d = t->Position() - from;
-        near.emplace_back(d.x * d.x + d.z * d.z + kLevelWeight * d.y * d.y, t);
-    }
+    std::vector<std::pair<float, const Blade*>> near;
+    Gather(from, near);
     const auto closer = [](const auto& a, const auto& b) { return a.first < b.first; };
     CustomGame::Grass* best = nullptr;
     float bestWalk = 0;
@@ -148,10 +187,10 @@ bool Bot::PickBlade(const CustomGame::GrassLevelManager& level, Vec3 from) {
         std::partial_sort(near.begin() + static_cast<std::ptrdiff_t>(begin), near.begin() + static_cast<std::ptrdiff_t>(end),
                           near.end(), closer);
         for (size_t i = begin; i < end; ++i) {
-            CustomGame::Grass* blade = near[i].second->Object().Get<CustomGame::Grass>();
-            if (!blade || blade->hasLock() || _unreachable.count(blade->Slot())) continue;
+            CustomGame::Grass* blade = near[i].second->blade.Get();
+            if (_unreachable.count(blade->Slot())) continue;
             if (!fallback) fallback = blade;
-            const std::optional<float> walk = WalkLength(from, near[i].second->Position());
+            const std::optional<float> walk = WalkLength(from, near[i].second->position);
             if (walk && (!best || *walk < bestWalk)) {
                 best = blade;
                 bestWalk = *walk;
@@ -298,12 +337,16 @@ void Bot::Poll(int frame, std::vector<InputEvent>& out) {
     if (!(_level == Platform::Ref<CustomGame::GrassLevelManager>(level))) {
         _level = level;
         _unreachable.clear();
+        _cells.clear();
+        _bladesRead = 0;
         _target.Reset();
     }
+    // Read once the level's grass has grown (more blades than last read: it grew since).
+    if (level->grasses.size() > _bladesRead) ReadBlades(*level);
     const CustomGame::Grass* blade = _target.Get();
     if (!blade || blade->hasLock() || ++_framesSinceLookup >= kFramesBetweenTargets) {
         _framesSinceLookup = 0;
-        PickBlade(*level, position);
+        PickBlade(position);
     }
     blade = _target.Get();
     if (!blade) return Release(out);

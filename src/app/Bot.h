@@ -7,6 +7,7 @@
 // optional inner source, such as a replay's keys) reach the engine at the start of each frame.
 #include <cstdint>
 #include <optional>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -51,7 +52,7 @@ private:
     void Steer(Platform::Vec2 direction, std::vector<Platform::InputEvent>& out);
     // Steers toward `goal` along the navigation mesh's walk from `from`.
     void Walk(Platform::Vec3 from, Platform::Vec3 goal, std::vector<Platform::InputEvent>& out);
-    bool PickBlade(const CustomGame::GrassLevelManager& level, Platform::Vec3 from);
+    bool PickBlade(Platform::Vec3 from);
     // The length of the walk on foot from `from` to within a cutter's reach of `to`; none when
     // the mesh leads nowhere near it.
     std::optional<float> WalkLength(Platform::Vec3 from, Platform::Vec3 to) const;
@@ -72,6 +73,24 @@ private:
     float _targetWalk = 0;     // the walk's length when the target was chosen
     float _targetSeconds = 0;  // spent heading for it
     Platform::Ref<CustomGame::GrassLevelManager> _level;
+    // The level's blades stand still: their places are read once, on a grid of cells, and cut
+    // ones are dropped as the look-ups pass them.
+    struct Blade {
+        Platform::Vec3 position;
+        Platform::Ref<CustomGame::Grass> blade;
+    };
+    struct Cell {
+        int x = 0, z = 0;
+    };
+    static constexpr float kCellSize = 2;
+    static Cell CellOf(Platform::Vec3 p);
+    static int64_t Key(Cell c) { return (static_cast<int64_t>(c.x) << 32) ^ static_cast<uint32_t>(c.z); }
+    void ReadBlades(const CustomGame::GrassLevelManager& level);
+    // The uncut blades nearest `from`, keyed by their weighted squared distance.
+    void Gather(Platform::Vec3 from, std::vector<std::pair<float, const Blade*>>& near);
+    std::unordered_map<int64_t, std::vector<Blade>> _cells;
+    Cell _cellMin, _cellMax;
+    size_t _bladesRead = 0;
     std::unordered_set<uint32_t> _unreachable;  // slots of blades the mover could not get to
     int _framesSinceLookup = 0;
     Platform::Vec3 _lastProgressPos{};
