@@ -37,7 +37,6 @@ namespace {
 constexpr float kRestHeight = 0.22f;     // of the screen, where the thumb rests
 constexpr float kFullPush = 1.25f;       // of the stick's radius: full deflection
 constexpr float kFallbackRadiusPx = 150;
-constexpr float kClimb = 0.6f;           // a walk's end this far below or above a blade misses it
 constexpr float kLevelWeight = 9;        // of a height difference, when blades are sorted by distance
 // A walk's corner counts as passed this close: nearer than a mover's radius, or a corner cut at
 // the top of stairs pushes the mover square into the terrace's edge.
@@ -88,15 +87,7 @@ void Bot::Steer(Vec2 direction, std::vector<InputEvent>& out) {
 
 std::optional<float> Bot::WalkLength(Vec3 from, Vec3 to) const {
     const Platform::NavSurface* surface = Surface();
-    std::vector<Vec3> corners;
-    // The stick cannot take the mover up a ladder: walks on foot only.
-    if (!surface || !surface->CalculatePath(from, to, corners, false) || corners.empty()) return std::nullopt;
-    const Vec3 end = corners.back();
-    if (Vec2::Distance(Flat(end), Flat(to)) > CustomGame::LevelNavigation::kCutterReach || std::fabs(end.y - to.y) > kClimb)
-        return std::nullopt;
-    float length = 0;
-    for (size_t i = 1; i < corners.size(); ++i) length += Vec3::Distance(corners[i - 1], corners[i]);
-    return length;
+    return surface ? CustomGame::LevelNavigation::WalkToBlade(*surface, from, to) : std::nullopt;
 }
 
 void Bot::Walk(Vec3 from, Vec3 goal, std::vector<InputEvent>& out) {

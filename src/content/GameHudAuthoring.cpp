@@ -35,9 +35,12 @@ Platform::Text& PodsCounter(SceneObject& parent) {
     return Ui::Label(text, "0 / 0", 48);
 }
 
-// Covers the whole screen and catches the pointer while the next level is built.
+// Covers the whole screen and catches the pointer while the next level is built. It is the last
+// of the screens' panels, so that it hides them all: the start, tutorial and end panels and the
+// header, which would invite a tap while nothing can be played.
 SceneObject& LoadingCover(SceneObject& hudRoot) {
-    SceneObject& cover = Ui::Stretched(hudRoot, "Loading");
+    Platform::Transform* panels = hudRoot.Tf().Parent();
+    SceneObject& cover = Ui::Stretched(panels ? panels->Object() : hudRoot, "Loading");
     Ui::Box(cover, {0.3f, 0.62f, 0.23f, 1}, true);
     SceneObject& text = Ui::Node(cover, "Text", {{0.5f, 0.5f}, {0, 0}, {600, 100}});
     Ui::Label(text, "Loading...", 64);

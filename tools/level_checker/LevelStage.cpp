@@ -51,9 +51,8 @@ bool LevelStage::NearMesh(Vec3 p, float distance) const {
     return _surface && _surface->SamplePosition(p, distance, found);
 }
 
-bool LevelStage::ReachableOnFoot(Vec3 from, Vec3 to, float within) const {
-    std::vector<Vec3> corners;
-    return _surface && _surface->CalculatePath(from, to, corners, false) && Vec3::Distance(corners.back(), to) <= within;
+bool LevelStage::ReachableOnFoot(Vec3 from, Vec3 to) const {
+    return _surface && CustomGame::LevelNavigation::WalkToBlade(*_surface, from, to);
 }
 
 bool LevelStage::Walk(Vec3 from, Vec3 to, float within, int maxFrames) {

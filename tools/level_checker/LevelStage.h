@@ -41,9 +41,9 @@ public:
     // Walks an agent from `from` towards `to`; true once it is within `within` of it, false when
     // `maxFrames` frames have run first.
     bool Walk(Platform::Vec3 from, Platform::Vec3 to, float within, int maxFrames);
-    // Whether a walk on foot (no ladders: the steered mover cannot take them) from `from` ends
-    // within `within` of `to`.
-    bool ReachableOnFoot(Platform::Vec3 from, Platform::Vec3 to, float within) const;
+    // Whether a walk on foot from `from` ends within a cutter's reach of the blade at `to`, by the
+    // rule the bot picks its blades by.
+    bool ReachableOnFoot(Platform::Vec3 from, Platform::Vec3 to) const;
 
 private:
     CustomGame::LevelDescription _level;
