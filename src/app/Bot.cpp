@@ -232,25 +232,19 @@ void Bot::Tap(Vec2 at, std::vector<InputEvent>& out) {
     out.push_back(InputEvent::PointerDown(_tapPoint));
 }
 
-bool Bot::PressBestCard(std::vector<InputEvent>& out) {
+std::optional<Vec2> Bot::BestCardPoint() const {
     CustomGame::GameManager* gm = CustomGame::GameManager::Instance();
     CustomGame::UIManager* ui = gm ? gm->uiManager.Get() : nullptr;
-    if (!ui || !ui->isShopActive()) return false;
+    if (!ui || !ui->isShopActive() || !ui->shopHolder) return std::nullopt;
     // More movers cut and carry more, a wider cutter cuts faster, coin value comes last.
     static constexpr CustomGame::UpgradableType kPreference[] = {
         CustomGame::UpgradableType::Worker, CustomGame::UpgradableType::Speed, CustomGame::UpgradableType::Coin};
     const std::vector<CustomGame::ShopCard*> cards = ui->shopHolder.Get()->GetAllInChildren<CustomGame::ShopCard>();
-    for (CustomGame::UpgradableType type : kPreference) {
-        for (const CustomGame::ShopCard* card : cards) {
-            if (card->type != type) continue;
-            if (std::optional<Vec2> at = Core::PressPoint(card->button.Get())) {
-                Tap(*at, out);
-                ++_cardsPressed;
-                return true;
-            }
-        }
-    }
-    return false;
+    for (CustomGame::UpgradableType type : kPreference)
+        for (const CustomGame::ShopCard* card : cards)
+            if (card->type == type)
+                if (std::optional<Vec2> at = Core::PressPoint(card->button.Get())) return at;
+    return std::nullopt;
 }
 
 void Bot::Poll(int frame, std::vector<InputEvent>& out) {
@@ -306,6 +300,14 @@ void Bot::Poll(int frame, std::vector<InputEvent>& out) {
             return;
         }
     }
+    // In the shop area with coins for a card, wherever in the area the mower is and however soon the
+    // load is sold: the finger leaves the stick, then presses the card.
+    if (const std::optional<Vec2> card = BestCardPoint()) {
+        if (_held) return Release(out);
+        Tap(*card, out);
+        ++_cardsPressed;
+        return;
+    }
     const Vec3 position = lead->Tf().Position();
     if (crew->isPodsMax() && !_selling) {
         _selling = true;
@@ -319,9 +321,7 @@ void Bot::Poll(int frame, std::vector<InputEvent>& out) {
         if (!shop) return Release(out);
         const Vec2 toShop = Flat(shop->Tf().Position()) - Flat(position);
         if (toShop.Length() <= shop->areaRadius * 0.5f) {
-            Release(out);
-            PressBestCard(out);
-            return;
+            return Release(out);
         }
         return Walk(position, shop->Tf().Position(), out);
     }

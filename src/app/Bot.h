@@ -2,7 +2,8 @@
 // Plays the lawn game like a person, through pointer input only: presses play on the start screen,
 // drags the joystick along the shortest walk to uncut grass the main mover can reach, heads back to the
 // shop area when the crew is full, waits
-// there while the load is sold and buys the upgrade that helps most, and continues from the end screen, pressing the screens' buttons
+// there while the load is sold, buys the upgrade that helps most whenever the shop is open and a
+// card is affordable, and continues from the end screen, pressing the screens' buttons
 // on their rectangles. In a scene without drawn screens it calls the entries the buttons call. It is an input source: its events (and those of an
 // optional inner source, such as a replay's keys) reach the engine at the start of each frame.
 #include <cstdint>
@@ -58,8 +59,8 @@ private:
     std::optional<float> WalkLength(Platform::Vec3 from, Platform::Vec3 to) const;
     void WatchProgress(Platform::Vec3 position);
     void SetAside();
-    // On the shop area: presses the affordable upgrade card that helps most; true when it pressed.
-    bool PressBestCard(std::vector<Platform::InputEvent>& out);
+    // Where to press the affordable upgrade card that helps most, while the shop is open.
+    std::optional<Platform::Vec2> BestCardPoint() const;
     void Tap(Platform::Vec2 at, std::vector<Platform::InputEvent>& out);
 
     Platform::InputSource* _inner;
