@@ -48,6 +48,12 @@ SceneObject& LoadingCover(SceneObject& hudRoot) {
     return cover;
 }
 
+// On the end screen, under its title: the coins the level brought in.
+Platform::Text& LevelEarnings(SceneObject& endPanel) {
+    SceneObject& line = Ui::Node(endPanel, "LevelEarnings", {{0.5f, 0.69f}, {0, 0}, {700, 110}});
+    return Ui::Label(line, CustomGame::UIManager::LevelEarningsText(0), 64, Ui::kCoin);
+}
+
 Platform::Template CoinTemplate() {
     return Platform::Template("UiCoin", [](SceneObject& root) {
         root.SetLayer(Platform::Layers::NameToLayer("UI"));
@@ -71,6 +77,7 @@ void BuildGameHud(CustomGame::UIManager& ui, SceneObject& hudRoot, const Core::C
     // Overshoots a little before it settles: the coin pops rather than grows.
     ui.coinBounce = Platform::FloatCurve({{0, 0, 0, 3}, {0.7f, 1.2f, 0, 0}, {1, 1, 0, 0}});
     ui.Loading = &LoadingCover(hudRoot);
+    if (SceneObject* end = canvas ? canvas->EndObjectSpawned.Get() : nullptr) ui.levelEarningsTxt = &LevelEarnings(*end);
     ui.UILvl = levelBar;
 }
 

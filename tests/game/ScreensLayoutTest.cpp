@@ -18,7 +18,9 @@
 #include "platform/app/Application.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/SceneObject.h"
+#include "game/Character.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/UiEventSystem.h"
 #include "platform/ui/UiRect.h"
 #include "ui/CanvasManager.h"
@@ -170,6 +172,27 @@ TEST_F(ScreensLayoutTest, ThePlayCameraFramesEveryAuthoredLevelAtItsStart) {
         ASSERT_TRUE(OnScreen({(left + right) / 2, Lead().Tf().Position().y, Lead().Tf().Position().z}, middle));
         EXPECT_NEAR(middle.x, size.x / 2, size.x * 0.02f) << "the lawn sits off to one side";
     }
+}
+
+// The end screen says what the level brought in; the next level counts from nothing again.
+TEST_F(ScreensLayoutTest, TheEndScreenShowsTheCoinsOfTheLevel) {
+    Boot(Testing::Lawn());
+    Play();
+    Crew().currentPods = 40;  // sold at once: the crew stands in the shop area
+    ASSERT_TRUE(StepUntil([&] { return Ui().coinsEarnedInLevel() > 0 && Crew().currentPods < 1; }, 900));
+    Step(60);  // the last coins land
+    const long long earned = Ui().coinsEarnedInLevel();
+    Game().startEndProcess();
+    ASSERT_TRUE(StepUntil([&] { return CoreGame().UIManager->IsShowingDeathScreen(); }, 600));
+    Step(5);
+    const Platform::Text* line = Ui().levelEarningsTxt.Get();
+    ASSERT_TRUE(line);
+    EXPECT_TRUE(line->Object().IsActiveInHierarchy());
+    EXPECT_EQ(line->GetText(), "+" + std::to_string(earned) + " coins");
+    CoreGame().UIManager->HideDeathScreen();
+    ASSERT_TRUE(StepUntil([&] { return !CoreGame().UIManager->IsShowingDeathScreen() && Ui().coinsEarnedInLevel() == 0; }, 120));
+    Step();
+    EXPECT_EQ(line->GetText(), "+0 coins");
 }
 
 TEST_F(ScreensLayoutTest, TheMowerStopsAtTheSeller) {
