@@ -10,6 +10,8 @@
 #include "app/FrameStats.h"
 #include "app/GameSession.h"
 #include "app/RunReport.h"
+#include "content/Scenes.h"
+#include "game/level/LevelFile.h"
 #include "platform/log/Log.h"
 #include "platform/storage/DataDirectory.h"
 
@@ -55,6 +57,15 @@ int RunApp(const AppOptions& given) {
     }
     AppOptions options = given;
     options.dataDir = dataDir->string();
+    if (options.startLevel > 0) {
+        Content::LaunchSettings launch;
+        launch.assets = options.assetsDir;
+        const size_t count = CustomGame::LevelFile::ListFolder(launch.LevelsFolder()).size();
+        if (static_cast<size_t>(options.startLevel) > count) {
+            std::fprintf(stderr, "lawncrew: --start-level: %d is past the last level (%zu)\n", options.startLevel, count);
+            return 2;
+        }
+    }
 
     std::unique_ptr<FrameLoop> loop = FrameLoop::Create(!options.headless, LoopSettings(options));
     GameSession session(options, loop->MakeClock(), loop->WindowInput(), loop->HasWindow());
@@ -69,6 +80,11 @@ int RunApp(const AppOptions& given) {
         nlohmann::ordered_json report = session.Report(stats);
         AddDrawCalls(report, loop->LastRenderStats());
         std::printf("%s\n", report.dump().c_str());
+    }
+    if (const int completed = session.LevelsCompleted().value_or(0); options.levels > 0 && completed < options.levels) {
+        std::fprintf(stderr, "lawncrew: the run ended after %zu frames with %d of the %d levels asked for completed\n",
+                     stats.Count(), completed, options.levels);
+        return 1;
     }
     const bool built = session.Engine().FailedSceneBuilds() == 0;
     if (!built) Platform::Log::Error("a scene could not be built whole; the run failed");

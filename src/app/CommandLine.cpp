@@ -23,6 +23,9 @@ void DescribeOptions(Cli::OptionTable& t, AppOptions& o) {
     t.Integer("--levels", "N", o.levels, 1, 1'000'000, "is not a level count (1 to 1000000)",
               "stop once N levels have been completed (headless without\n"
               "--frames: at most 1000000 frames)");
+    t.Integer("--start-level", "N", o.startLevel, 1, 1'000'000, "is not a level number (1 to 1000000)",
+              "begin on level N with a fresh save that is kept in memory\n"
+              "(development builds only)");
     t.Value("--seed", "S", "fix every random generator with seed S (an unsigned integer)",
             [&o](const std::string& v) -> std::string {
                 o.seed = Cli::ParseDecimal<unsigned long long>(v);
@@ -95,6 +98,9 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     if (r.error.empty() && o.frames >= 0 && o.screenshotFrame >= o.frames)
         r.error = "--screenshot-frame: " + std::to_string(o.screenshotFrame) + " is past the last frame of --frames " +
                   std::to_string(o.frames) + " (frames count from 0)";
+    // Skipping levels is a developer's shortcut: a release build plays from its save.
+    if (r.error.empty() && r.options.startLevel > 0 && r.options.release)
+        r.error = "--start-level is for development builds, not with --release";
     return r;
 }
 

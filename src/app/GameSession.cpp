@@ -39,7 +39,9 @@ const AppOptions& Prepare(const AppOptions& options) {
 GameSession::GameSession(const AppOptions& options, std::unique_ptr<Platform::Clock> clock, Platform::InputSource* windowInput,
                          bool audioDevice)
     : _options(Prepare(options)),
-      _preferences(Platform::DataDirectory::File(kPreferencesFileName)),
+      // A run begun on a chosen level plays from a fresh save and leaves the saved progress alone.
+      _preferences(options.startLevel > 0 ? Platform::Preferences()
+                                          : Platform::Preferences(Platform::DataDirectory::File(kPreferencesFileName))),
       _engine(std::move(clock)),
       _uiEvents(_engine),
       _physics(Platform::Physics::Install(_engine)),
@@ -76,6 +78,7 @@ GameSession::GameSession(const AppOptions& options, std::unique_ptr<Platform::Cl
     if (options.release) launch.release = true;
     launch.assets = options.assetsDir;
     launch.eventEndpoint = options.eventEndpoint;
+    launch.startLevel = options.startLevel;
     Content::RegisterScenes(_engine, launch);
     _engine.LoadScene(0);
 }

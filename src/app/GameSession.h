@@ -4,6 +4,7 @@
 // the bot, the recorder), the life cycle and the scenes. The executable steps it in its frame
 // loop; in-process tests step it themselves.
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -43,6 +44,8 @@ public:
     // The application quits: events in flight get a moment, the record and the preferences are written.
     void Quit();
     nlohmann::ordered_json Report(const FrameStats& stats) const;
+    // Levels completed during the run; none while the game never loaded.
+    std::optional<int> LevelsCompleted() const { return _levels.Completed(); }
 
 private:
     AppOptions _options;

@@ -35,14 +35,23 @@ Platform::Text& PodsCounter(SceneObject& parent) {
     return Ui::Label(text, "0 / 0", 48);
 }
 
-// Covers the whole screen and catches the pointer while the next level is built.
+// Covers the whole screen and catches the pointer while the next level is built. It is the last
+// of the screens' panels, so that it hides them all: the start, tutorial and end panels and the
+// header, which would invite a tap while nothing can be played.
 SceneObject& LoadingCover(SceneObject& hudRoot) {
-    SceneObject& cover = Ui::Stretched(hudRoot, "Loading");
+    Platform::Transform* panels = hudRoot.Tf().Parent();
+    SceneObject& cover = Ui::Stretched(panels ? panels->Object() : hudRoot, "Loading");
     Ui::Box(cover, {0.3f, 0.62f, 0.23f, 1}, true);
     SceneObject& text = Ui::Node(cover, "Text", {{0.5f, 0.5f}, {0, 0}, {600, 100}});
     Ui::Label(text, "Loading...", 64);
     cover.SetActive(false);
     return cover;
+}
+
+// On the end screen, under its title: the coins the level brought in.
+Platform::Text& LevelEarnings(SceneObject& endPanel) {
+    SceneObject& line = Ui::Node(endPanel, "LevelEarnings", {{0.5f, 0.69f}, {0, 0}, {700, 110}});
+    return Ui::Label(line, CustomGame::UIManager::LevelEarningsText(0), 64, Ui::kCoin);
 }
 
 Platform::Template CoinTemplate() {
@@ -68,6 +77,7 @@ void BuildGameHud(CustomGame::UIManager& ui, SceneObject& hudRoot, const Core::C
     // Overshoots a little before it settles: the coin pops rather than grows.
     ui.coinBounce = Platform::FloatCurve({{0, 0, 0, 3}, {0.7f, 1.2f, 0, 0}, {1, 1, 0, 0}});
     ui.Loading = &LoadingCover(hudRoot);
+    if (SceneObject* end = canvas ? canvas->EndObjectSpawned.Get() : nullptr) ui.levelEarningsTxt = &LevelEarnings(*end);
     ui.UILvl = levelBar;
 }
 

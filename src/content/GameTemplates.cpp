@@ -5,6 +5,7 @@
 #include "game/Ai.h"
 #include "game/AiMain.h"
 #include "game/CutManager.h"
+#include "game/level/LevelNavigation.h"
 #include "game/Grass.h"
 #include "game/HumanPuppet.h"
 #include "platform/animation/Animator.h"
@@ -30,7 +31,7 @@ constexpr Color kGrassRoot{0.22f, 0.5f, 0.14f, 1};
 constexpr Color kFlowerTip{0.98f, 0.9f, 0.4f, 1};
 constexpr Color kCutterColor{0.2f, 0.24f, 0.2f, 0.45f};
 constexpr float kBladeHeight = 0.4f;
-constexpr float kBladeTriggerRadius = 0.12f;
+constexpr float kBladeTriggerRadius = CustomGame::LevelNavigation::kBladeRadius;
 
 SceneObject& Child(const char* name, SceneObject& parent, Vec3 at = {}) {
     SceneObject& o = SceneObject::Create(name, &parent.Tf());

@@ -4,14 +4,15 @@
 // so that every blade draws in one batch.
 #include <memory>
 
+#include "game/level/LevelNavigation.h"
 #include "platform/scene/Template.h"
 
 namespace Content {
 
 struct MoverLook {
     float workerScale = 0.85f;  // workers ride smaller mowers than the player's
-    float cutterRadius = 0.5f;  // before the speed upgrade's scale
-    float agentRadius = 0.3f;
+    float cutterRadius = CustomGame::LevelNavigation::kCutterRadius;  // before the speed upgrade's scale
+    float agentRadius = CustomGame::LevelNavigation::kMoverRadius;
     float normalSpeed = 4;
     float fullSpeed = 6;
     float viewAngle = 120;

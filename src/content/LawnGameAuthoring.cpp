@@ -19,7 +19,7 @@
 #include "game/ShopManager.h"
 #include "game/UIManager.h"
 #include "game/World.h"
-#include "game/level/LevelNames.h"
+#include "game/level/LevelNavigation.h"
 #include "content/CameraRigAuthoring.h"
 #include "game/GameCurveManager.h"
 #include "content/JoystickAuthoring.h"
@@ -28,7 +28,6 @@
 #include "platform/navigation/NavSurface.h"
 #include "platform/rig/FollowOffset.h"
 #include "platform/rig/TargetGroup.h"
-#include "platform/scene/Layers.h"
 #include "platform/scene/Objects.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/graphics/SpriteArt.h"
@@ -41,7 +40,6 @@
 namespace Content {
 
 using Platform::SceneObject;
-namespace Names = CustomGame::LevelNames;
 
 namespace {
 
@@ -49,8 +47,6 @@ template <class T>
 T& Manager(SceneObject& parent, const char* name) {
     return SceneObject::Create(name, &parent.Tf()).AddComponent<T>();
 }
-
-constexpr float kMoverAgentRadius = 0.3f;
 
 // Far enough behind and above the crew that a portrait screen holds a small lawn whole and a good
 // part of a large one around the mower.
@@ -122,12 +118,7 @@ CustomGame::GameManager& BuildLawnGame(Core::CoreGameManager& core, const LawnGa
     game.uiManager = &ui;
 
     // Walkable: the ground, the stairs and walls of the level, and the masked patches.
-    auto& surface = Manager<Platform::NavSurface>(root, "NavMesh");
-    surface.SetCollectObjects(Platform::NavSurface::Collect::All);
-    surface.SetLayerMask(Platform::Layers::Mask({Names::kLayerGround, Names::kLayerLevel, Names::kLayerMask}));
-    surface.Settings().agentRadius = kMoverAgentRadius;
-    // Fine heights: a mover must come within 0.1 of the spawn point standing on the ground's top.
-    surface.Settings().cellHeight = 0.02f;
+    CustomGame::LevelNavigation::Configure(Manager<Platform::NavSurface>(root, "NavMesh"));
 
     auto& levels = Manager<CustomGame::LevelManager>(root, "LevelManager");
     levels.levelHolder = &SceneObject::Create("LevelHolder", &levels.Object().Tf());
@@ -145,7 +136,6 @@ CustomGame::GameManager& BuildLawnGame(Core::CoreGameManager& core, const LawnGa
 
     auto& crew = Manager<CustomGame::Character>(root, "Character");
     MoverLook look;
-    look.agentRadius = kMoverAgentRadius;
     crew.CharacterMainPrefab = GameTemplates::Mover(true, look);
     crew.CharacterPrefab = GameTemplates::Mover(false, look);
     crew.CharacterHolder = &SceneObject::Create("Crew", &root.Tf());

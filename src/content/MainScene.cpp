@@ -3,6 +3,7 @@
 #include "content/CoreDataAuthoring.h"
 #include "content/LawnGameAuthoring.h"
 #include "data/CoreData.h"
+#include "data/ProgressSimulator.h"
 #include "data/SaveManager.h"
 #include "devtools/TweakableManager.h"
 #include "frame/CoreGameManager.h"
@@ -36,6 +37,16 @@ T& Manager(SceneObject& parent, const char* name) {
     return SceneObject::Create(name, &parent.Tf()).AddComponent<T>();
 }
 
+// A run begun on a chosen level: the loaded level gamestat is replaced (the save manager ignores
+// this in release builds).
+void AddStartLevel(SceneObject& root, Core::CoreGameManager& core, int level) {
+    auto& simulator = SceneObject::Create("ProgressSimulator", &root.Tf()).AddComponent<Core::ProgressSimulator>();
+    simulator.NameSimulator = "start level";
+    simulator.allGamestatOverride.push_back(
+        {Core::TypeOfGamestat(Core::EnumGamestatTypeStd::Level), static_cast<float>(level), true});
+    core.ProgressSimulator = &simulator;
+}
+
 }  // namespace
 
 void BuildMainScene(Platform::Scene& scene, const LaunchSettings& settings) {
@@ -54,6 +65,7 @@ void BuildMainScene(Platform::Scene&, const LaunchSettings& settings, const Lawn
     data.publishingConfig = &publishing;
     data.rootSpecialEffects = &SceneObject::Create("RootSpecialEffects", &root.Tf());
     core.CoreData = &data;
+    if (settings.startLevel > 0) AddStartLevel(root, core, settings.startLevel);
 
     core.Loader = &Manager<Core::Loader>(root, "Loader");
     core.SaveManager = &Manager<Core::SaveManager>(root, "SaveManager");

@@ -49,7 +49,11 @@ bool GameManager::isAllAiDisabled(const std::vector<Platform::Ref<Ai>>& ais) {
 
 Platform::Routine GameManager::endCinematic() {
     Core::CoreGameManager& core = *GameCore();
-    if (UIManager* ui = uiManager.Get()) ui->toggleShop(false);
+    if (UIManager* ui = uiManager.Get()) {
+        ui->toggleShop(false);
+        // The level is over: its button would show through the end screen.
+        ui->hideNextLevelButton();
+    }
     Character* crew = character.Get();
     if (crew) crew->lockController = true;
     if (ShopManager* shop = shopManager.Get()) shop->shopLock = true;

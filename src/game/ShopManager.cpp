@@ -7,6 +7,7 @@
 #include "game/PlayerData.h"
 #include "game/UIManager.h"
 #include "platform/scene/SceneObject.h"
+#include "ui/CoreUIManager.h"
 
 namespace CustomGame {
 
@@ -35,9 +36,12 @@ bool ShopManager::DoUpdate() {
     Character* crew = gm ? gm->character.Get() : nullptr;
     if (!ui) return false;
     const bool inside = isAiDetected();
+    // The start screen has the screen to itself: the cards open once play is pressed.
+    Core::CoreUIManager* screens = Core::CoreGameManager::Instance()->UIManager.Get();
+    const bool open = inside && !(screens && screens->IsShowingStartScreen());
     if (!shopLock) {
-        if (inside && !ui->isShopActive()) ui->toggleShop(true);
-        else if (!inside && ui->isShopActive()) ui->toggleShop(false);
+        if (open && !ui->isShopActive()) ui->toggleShop(true);
+        else if (!open && ui->isShopActive()) ui->toggleShop(false);
     }
     if (inside && crew && crew->currentPods > 0) ui->startConvertProcess();
     else ui->stopConvertProcess();

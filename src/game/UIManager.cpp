@@ -37,11 +37,17 @@ void SetShown(const Platform::Ref<Platform::SceneObject>& object, bool shown) {
 void UIManager::Reset() {
     BaseUIManager::Reset();
     hideNextLevelButton();
+    _coinsAtLevelStart = _coinsEarned;
 }
 
 void UIManager::DoUpdate() {
     BaseUIManager::DoUpdate();
     if (coinConvertProcess) convertGrassToCoin();
+    // Kept current, so that the end screen shows the coins of the last sale too.
+    if (Platform::Text* earnings = levelEarningsTxt.Get(); earnings && coinsEarnedInLevel() != _earningsShown) {
+        _earningsShown = coinsEarnedInLevel();
+        earnings->SetText(LevelEarningsText(_earningsShown));
+    }
 }
 
 void UIManager::convertGrassToCoin() {

@@ -3,6 +3,8 @@
 // next-level button, the play and continue entries, and the selling: while it runs, pods are
 // drained frame by frame and a coin per ten pods flies from the seller to the coin counter,
 // crediting coins through the currency manager when it lands.
+#include <string>
+
 #include "platform/animation/FloatCurve.h"
 #include "platform/animation/Gradient.h"
 #include "platform/math/Vec.h"
@@ -39,6 +41,7 @@ public:
     Platform::Ref<Platform::SceneObject> UILvl;
     // The pods counter: load, " / ", capacity, coloured along the fill ratio.
     Platform::Ref<Platform::Text> podsTxt;
+    Platform::Ref<Platform::Text> levelEarningsTxt;  // on the end screen: the coins of the level
     Platform::Ref<Platform::SceneObject> shopHolder;
     Platform::Gradient gradientColor;
     // Parent of the flying coins and their target (the coin counter), both UI rectangles; a flight
@@ -89,6 +92,9 @@ public:
     int coinsInFlight() const { return _coinsInFlight; }
     // Coins credited by landed flights since start.
     long long coinsEarned() const { return _coinsEarned; }
+    // Coins that reached the counter since the level began.
+    long long coinsEarnedInLevel() const { return _coinsEarned - _coinsAtLevelStart; }
+    static std::string LevelEarningsText(long long coins) { return "+" + std::to_string(coins) + " coins"; }
 
 private:
     Core::CoreGameManager* CoreManager() const;
@@ -97,6 +103,8 @@ private:
     Platform::SceneObject* SpawnCoin(Platform::Vec3 worldPos) const;
     int _coinsInFlight = 0;
     long long _coinsEarned = 0;
+    long long _coinsAtLevelStart = 0;
+    long long _earningsShown = -1;
 };
 
 }  // namespace CustomGame

@@ -70,6 +70,7 @@ Vec2 VirtualJoystick::Centre() const {
 void VirtualJoystick::OnFrame() {
     const std::optional<Vec2> pointer = PointerPosition();
     if (!pointer) {
+        _landing.reset();
         if (_clickedOnJoystick) {
             Hide();
             Reset();
@@ -77,11 +78,18 @@ void VirtualJoystick::OnFrame() {
         return;
     }
     if (!_clickedOnJoystick) {
-        if (!FixePosition) Tf().SetPosition({pointer->x, pointer->y, Tf().Position().z});
+        // Under the finger where it landed, so that a move within the frame of the press (or the
+        // reset frame after it) already steers.
+        const Vec2 landed = _landing ? *_landing : Platform::Input::GetButtonDown() ? Platform::Input::PressPosition() : *pointer;
+        _landing.reset();
+        if (!FixePosition) Tf().SetPosition({landed.x, landed.y, Tf().Position().z});
         _clickedOnJoystick = true;
         Show();
-        // A hidden stick was reset by Show: it starts tracking next frame, placed anew under the finger.
-        if (!_clickedOnJoystick) return;
+        // A hidden stick was reset by Show: it starts tracking next frame, placed anew where the finger landed.
+        if (!_clickedOnJoystick) {
+            _landing = landed;
+            return;
+        }
     }
     InternalizeDirection(*pointer - Centre());
     PlaceKnob();

@@ -55,6 +55,7 @@ private:
     Platform::Vec2 _inputDirection{};  // knob offset in the stick's local space, at most _radius long
     float _radius = 0;
     bool _clickedOnJoystick = false;
+    std::optional<Platform::Vec2> _landing;  // where the finger landed, while the stick takes its reset frame
 };
 
 }  // namespace Core::Controller

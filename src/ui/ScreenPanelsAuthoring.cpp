@@ -24,6 +24,10 @@ namespace {
 
 constexpr Vec2 kButtonSize{420, 170};
 constexpr float kTitleSize = 96;
+// Of the screen's height, from the bottom. The play camera keeps the mower in the middle of the
+// picture: titles stand below the header and above the lawn's middle, buttons near the bottom edge.
+constexpr float kTitleHeight = 0.76f;
+constexpr float kButtonHeight = 0.1f;
 // One hint per tutorial type, in the order of its values.
 constexpr const char* kHints[] = {"\u21E1", "\u25C9", "\u21C6", "\u21BB"};
 
@@ -54,8 +58,8 @@ void OnClick(Button& button, const Ref<Target>& target, void (Target::*operation
 
 SceneObject& StartPanel(SceneObject& panel, CanvasManager& canvas, const Ref<CoreUIManager>& screens) {
     SceneObject& start = Panel(panel, "StartPanel");
-    Title(start, "Title", {0.5f, 0.62f}, EnumTextType::ScreenStartGame_Title, kTitleSize, Color::White());
-    Button& play = LabelledButton(start, "PlayButton", {{0.5f, 0.3f}, {0, 0}, kButtonSize}, kGo, "\u25B6", 110);
+    Title(start, "Title", {0.5f, kTitleHeight}, EnumTextType::ScreenStartGame_Title, kTitleSize, Color::White());
+    Button& play = LabelledButton(start, "PlayButton", {{0.5f, kButtonHeight}, {0, 0}, kButtonSize}, kGo, "\u25B6", 110);
     OnClick(play, screens, &CoreUIManager::OnClickPlay_TitleScreen);
     canvas.PlayButton = play;
     return start;
@@ -84,9 +88,9 @@ SceneObject& EndPanel(SceneObject& panel, CanvasManager& canvas, const Ref<CoreU
     // Keeps touches off the game's HUD below; light enough to watch the crew go home and the boat
     // come in.
     Box(Stretched(end, "Backdrop"), {kBackdrop.r, kBackdrop.g, kBackdrop.b, 0.35f}, true);
-    Title(end, "Failed", {0.5f, 0.62f}, EnumTextType::GameOverPopup_TitleFailed, kTitleSize, {1, 0.5f, 0.42f, 1});
-    Title(end, "Success", {0.5f, 0.62f}, EnumTextType::GameOverPopup_TitleSuccess, kTitleSize, {1, 0.88f, 0.3f, 1});
-    Button& next = LabelledButton(end, "ContinueButton", {{0.5f, 0.3f}, {0, 0}, kButtonSize}, kGo, "\u25B6", 110);
+    Title(end, "Failed", {0.5f, kTitleHeight}, EnumTextType::GameOverPopup_TitleFailed, kTitleSize, {1, 0.5f, 0.42f, 1});
+    Title(end, "Success", {0.5f, kTitleHeight}, EnumTextType::GameOverPopup_TitleSuccess, kTitleSize, {1, 0.88f, 0.3f, 1});
+    Button& next = LabelledButton(end, "ContinueButton", {{0.5f, kButtonHeight}, {0, 0}, kButtonSize}, kGo, "\u25B6", 110);
     OnClick(next, screens, &CoreUIManager::HideDeathScreen);
     canvas.ContinueButton = next;
     return end;

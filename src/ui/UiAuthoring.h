@@ -38,7 +38,8 @@ Platform::Button& LabelledButton(Platform::SceneObject& parent, const std::strin
                                  Platform::Color color, const std::string& label, float labelSize);
 
 // The palette.
-constexpr Platform::Color kShade{0, 0, 0, 0.35f};
+// Opaque: the HUD's panels read the same over sky, lawn or flower bed.
+constexpr Platform::Color kShade{0.1f, 0.2f, 0.33f, 1};
 constexpr Platform::Color kBackdrop{0.02f, 0.05f, 0.02f, 0.6f};
 constexpr Platform::Color kGo{0.22f, 0.72f, 0.3f, 1};
 constexpr Platform::Color kWindow{0.12f, 0.2f, 0.13f, 0.95f};

@@ -14,7 +14,7 @@ void PrintTo(const AppOptions& o, std::ostream* out) {
          << " release " << o.release << " assets \"" << o.assetsDir << "\" size " << o.width << "x" << o.height
          << " record \"" << o.recordFile << "\" replay \"" << o.replayFile << "\" screenshot \"" << o.screenshotFile
          << "\" at " << o.screenshotFrame << " endpoint \"" << o.eventEndpoint << "\" offline " << o.offline << " bot "
-         << o.bot << " levels " << o.levels << " gles " << o.gles;
+         << o.bot << " levels " << o.levels << " gles " << o.gles << " start-level " << o.startLevel;
 }
 
 namespace {
@@ -57,6 +57,11 @@ TEST(CommandLine, SetsWhatEachOptionNames) {
              o.bot = true;
          }},
         {{"--seed", "0"}, [](AppOptions& o) { o.seed = 0; }},
+        {{"--start-level", "10", "--bot"},
+         [](AppOptions& o) {
+             o.startLevel = 10;
+             o.bot = true;
+         }},
         {{"--frames=12"}, [](AppOptions& o) { o.frames = 12; }},
         // A value is the next argument, whatever it looks like.
         {{"--data-dir", "-odd"}, [](AppOptions& o) { o.dataDir = "-odd"; }},
@@ -89,6 +94,9 @@ TEST(CommandLine, NamesWhatIsWrongInOneLine) {
         {{"--width", "63"}, "--width: \"63\" is not a width in pixels (64 to 16384)"},
         {{"--height", "16385"}, "--height: \"16385\" is not a height in pixels (64 to 16384)"},
         {{"--levels", "0"}, "--levels: \"0\" is not a level count (1 to 1000000)"},
+        {{"--start-level", "0"}, "--start-level: \"0\" is not a level number (1 to 1000000)"},
+        {{"--start-level", "3", "--release"}, "--start-level is for development builds, not with --release"},
+        {{"--release", "--start-level", "3"}, "--start-level is for development builds, not with --release"},
         {{"--screenshot-frame", "-1"}, "--screenshot-frame: \"-1\" is not a frame number (0 to 1000000000)"},
         {{"--seed", "-1"}, "--seed: \"-1\" is not an unsigned integer"},
         {{"--seed", "18446744073709551616"}, "--seed: \"18446744073709551616\" is not an unsigned integer"},

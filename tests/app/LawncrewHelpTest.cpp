@@ -28,6 +28,10 @@ TEST(LawncrewHelp, ABadCommandLineIsOneLineAndExitCodeTwo) {
         {"--frames", "lawncrew: --frames needs a value\n"},
         {"--nope", "lawncrew: unknown option \"--nope\" (see --help)\n"},
         {"--headless=1", "lawncrew: --headless takes no value\n"},
+        {"--start-level 2 --release", "lawncrew: --start-level is for development builds, not with --release\n"},
+        // Past the authored levels: refused before anything loads.
+        {"--headless --start-level 11 --frames 1 --offline --data-dir /nonexistent/never-made",
+         "lawncrew: --start-level: 11 is past the last level (10)\n"},
         {"--event-endpoint ftp://127.0.0.1/ev",
          "lawncrew: --event-endpoint: \"ftp://127.0.0.1/ev\" is not a usable endpoint (must start with https:// (or "
          "http:// to this machine))\n"},

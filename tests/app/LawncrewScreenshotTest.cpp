@@ -29,7 +29,7 @@ constexpr const char* kSeed = "7";
 constexpr Region kMiddle{0.3f, 0.4f, 0.7f, 0.6f};
 constexpr Region kTopBand{0.0f, 0.0f, 1.0f, 0.12f};
 // Inside the start screen's play button, left of its arrow.
-constexpr Region kPlayButton{0.33f, 0.65f, 0.43f, 0.71f};
+constexpr Region kPlayButton{0.33f, 0.84f, 0.43f, 0.89f};
 
 // The buttons' green, far brighter than the grass in the lawn's light.
 bool IsButtonGreen(Rgb c) { return c.g >= 150 && c.g > c.r + 60 && c.g > c.b + 60; }

@@ -143,9 +143,9 @@ TEST_F(MoverTest, ABladeSeenFrameAfterFrameIsColouredOnlyOnce) {
 TEST_F(MoverTest, TheEndCinematicWalksEveryMoverToTheSpawnPointAndBringsTheBoatInAndOut) {
     Boot(ContentFor({Lawn()}, 6));
     Play();
-    // Scatter the crew away from the spawn point first.
+    // Scatter the crew away from the spawn point first (past the seller, whom the crew walks round).
     HoldJoystick({-1, -1});
-    Step(60);
+    Step(90);
     ReleaseJoystick();
     Character& crew = Crew();
     const Vec3 spawn = Level().spawnPoint()->Tf().Position();

@@ -146,6 +146,28 @@ TEST_F(VirtualJoystickTest, AFloatingStickShowsUpUnderTheFingerAndHidesOnRelease
     EXPECT_TRUE(Near(stick.InputDirection(), {0, 0}, kTolerance));
 }
 
+// A finger that presses, moves within the same frame (or the next) and then holds still keeps
+// steering: the stick stands where the finger landed, not where the frame found it.
+TEST_F(VirtualJoystickTest, AMoveInTheFrameOfThePressSteers) {
+    const Vec2 landed{300, 500};
+    const Vec2 offset{0, -150};
+    for (const bool fixed : {false, true})
+        for (const int moveFrame : {0, 1}) {
+            SCOPED_TRACE(::testing::Message() << "fixed " << fixed << " move in frame " << moveFrame);
+            VirtualJoystick& stick = Stick(300, [fixed](VirtualJoystick& s) { s.FixePosition = fixed; });
+            const Vec2 centre = fixed ? kCentre : landed;
+            const int press = NextFrame();
+            input.PressAt(press, fixed ? centre : landed);
+            input.MoveAt(press + moveFrame, centre + offset);
+            for (int f = 0; f < 4; ++f) engine.Step();  // then the finger holds still
+            ExpectVec({stick.Tf().Position().x, stick.Tf().Position().y}, centre);
+            ExpectVec(stick.InputDirection(), {0, -1});
+            Release(centre + offset);
+            engine.Destroy(stick.Object());
+            engine.Step();
+        }
+}
+
 TEST_F(VirtualJoystickTest, TheFirstTouchSteersWhenNoButtonIsHeld) {
     VirtualJoystick& stick = Stick();
     input.Queue(NextFrame(), InputEvent::TouchDown(4, kCentre + Vec2{0, 100}));

@@ -4,17 +4,13 @@
 
 #include "game/level/Grid.h"
 #include "game/level/LevelBuilder.h"
-#include "game/level/LevelNames.h"
+#include "game/level/LevelNavigation.h"
 #include "platform/navigation/NavAgent.h"
 #include "platform/random/Random.h"
-#include "platform/scene/Layers.h"
 #include "platform/scene/SceneObject.h"
 
 namespace LevelChecker {
 
-using CustomGame::LevelNames::kLayerGround;
-using CustomGame::LevelNames::kLayerLevel;
-using CustomGame::LevelNames::kLayerMask;
 using Platform::Vec3;
 
 namespace {
@@ -45,8 +41,7 @@ bool LevelStage::BuildNavigation() {
     if (!_surface) {
         Platform::SceneObject& o = _engine.CreateObject("NavigationSurface", nullptr);
         _surface = &o.AddComponent<Platform::NavSurface>();
-        _surface->SetCollectObjects(Platform::NavSurface::Collect::All);
-        _surface->SetLayerMask(Platform::Layers::Mask({kLayerGround, kLayerMask, kLayerLevel}));
+        CustomGame::LevelNavigation::Configure(*_surface);
     }
     return _surface->BuildNavMesh();
 }
@@ -56,15 +51,15 @@ bool LevelStage::NearMesh(Vec3 p, float distance) const {
     return _surface && _surface->SamplePosition(p, distance, found);
 }
 
-bool LevelStage::ReachableOnFoot(Vec3 from, Vec3 to, float within) const {
-    std::vector<Vec3> corners;
-    return _surface && _surface->CalculatePath(from, to, corners, false) && Vec3::Distance(corners.back(), to) <= within;
+bool LevelStage::ReachableOnFoot(Vec3 from, Vec3 to) const {
+    return _surface && CustomGame::LevelNavigation::WalkToBlade(*_surface, from, to);
 }
 
 bool LevelStage::Walk(Vec3 from, Vec3 to, float within, int maxFrames) {
     Platform::SceneObject& o = _engine.CreateObject("Walker", nullptr);
     o.Tf().SetPosition(from);
     auto& agent = o.AddComponent<Platform::NavAgent>();
+    agent.SetRadius(CustomGame::LevelNavigation::kMoverRadius);
     // The agent is sent to the mesh point nearest the target, which may lie off the mesh's edge; the
     // crowd stops agents a little short of a corner, so "there" is within `within` of that point and
     // on its level. An agent that has stood still for a while has got as far as it can.

@@ -32,8 +32,8 @@ public:
     std::vector<Platform::Vec3> CandidatePoints(uint64_t seed) const;
     std::vector<CustomGame::GrassSpot> Scatter(uint64_t seed) const;
 
-    // Builds the navigation mesh over the "Ground", "Mask" and "Level" layers; false (with an
-    // error line) when nothing walkable came out.
+    // Builds the navigation mesh as the game does; false (with an error line) when nothing
+    // walkable came out.
     bool BuildNavigation();
     Platform::NavSurface& Surface() { return *_surface; }
     // Whether the mesh passes within `distance` of `p`.
@@ -41,9 +41,9 @@ public:
     // Walks an agent from `from` towards `to`; true once it is within `within` of it, false when
     // `maxFrames` frames have run first.
     bool Walk(Platform::Vec3 from, Platform::Vec3 to, float within, int maxFrames);
-    // Whether a walk on foot (no ladders: the steered mover cannot take them) from `from` ends
-    // within `within` of `to`.
-    bool ReachableOnFoot(Platform::Vec3 from, Platform::Vec3 to, float within) const;
+    // Whether a walk on foot from `from` ends within a cutter's reach of the blade at `to`, by the
+    // rule the bot picks its blades by.
+    bool ReachableOnFoot(Platform::Vec3 from, Platform::Vec3 to) const;
 
 private:
     CustomGame::LevelDescription _level;

@@ -49,7 +49,7 @@ std::string Problems(LevelStage& stage, const std::vector<GrassSpot>& spots, con
     int offFoot = 0;
     Vec3 firstOffFoot;
     for (const GrassSpot& s : spots)
-        if (s.accepted() && !stage.ReachableOnFoot(spawn, s.point, LevelTrial::kReach) && offFoot++ == 0) firstOffFoot = s.point;
+        if (s.accepted() && !stage.ReachableOnFoot(spawn, s.point) && offFoot++ == 0) firstOffFoot = s.point;
     if (offFoot > 0)
         return "grass: " + std::to_string(offFoot) + " blades the steered mover cannot walk to without a ladder, the first at " +
                Format(firstOffFoot);

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "game/level/LevelDescription.h"
+#include "game/level/LevelNavigation.h"
 
 namespace LevelChecker {
 
@@ -26,9 +27,10 @@ struct LevelTrialOptions {
 
 class LevelTrial {
 public:
-    // A point counts as on the mesh within this distance; a blade within a cutter's reach.
+    // A point counts as on the mesh within this distance; a blade within a cutter's reach of a
+    // mover's centre on it.
     static constexpr float kOnMesh = 0.6f;
-    static constexpr float kReach = 1.0f;
+    static constexpr float kReach = CustomGame::LevelNavigation::kCutterReach;
     // At the agents' default speed: a hundred units of path in well under a minute.
     static constexpr int kWalkFrames = 4000;
 

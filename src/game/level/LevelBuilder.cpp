@@ -13,6 +13,9 @@ using Platform::Vec3;
 
 namespace {
 
+// Narrow enough that the blades under her stay within a cutter's reach of the mesh around her.
+constexpr Vec3 kSellerSize{0.5f, 1.6f, 0.5f};
+
 SceneObject& Child(std::string_view name, SceneObject& parent, Vec3 localPosition = {}) {
     SceneObject& o = SceneObject::Create(std::string(name), &parent.Tf());
     o.Tf().SetLocalPosition(localPosition);
@@ -55,7 +58,12 @@ void BuildLevel(SceneObject& root, const LevelDescription& level) {
     const LevelSellZone& zone = level.sellZone;
     SceneObject& sellZone = Child(LevelNames::kSellZone, root, zone.center);
     Child(LevelNames::kSpawnPoint, sellZone, zone.spawnPoint - zone.center);
-    Child(LevelNames::kGirl, sellZone, zone.seller - zone.center);
+    // The seller stands in the way like a wall does: the walkable mesh goes round her, so a mower
+    // stops at her instead of driving through.
+    SceneObject& seller = Child(LevelNames::kGirl, sellZone, zone.seller - zone.center);
+    SceneObject& body = Child(LevelNames::kSellerBody, seller, {0, kSellerSize.y * 0.5f, 0});
+    if (const int layer = Platform::Layers::NameToLayer(LevelNames::kLayerLevel); layer >= 0) body.SetLayer(layer);
+    body.AddComponent<Platform::BoxCollider>(kSellerSize);
     if (const auto& spawn = level.firstCharacterOverrideSpawn) Child(LevelNames::kFirstCharacterOverrideSpawn, root, *spawn);
     Child(LevelNames::kBoatContainer, root, level.boat);
     Child(LevelNames::kGrassHolder, root);

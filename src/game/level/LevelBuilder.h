@@ -6,7 +6,7 @@
 //   <level name>
 //     Ground/Ground 0…   Ramps/Ramp 0…   Masks/Mask 0…   Stairs/Stairs 0…   Walls/Wall 0…
 //     Ladders/Ladder 0… (a NavLink from its bottom to its top; children "Top" and "Bottom")
-//     SellZone (at the zone's centre) with SpawnPoint and Girl (the seller)
+//     SellZone (at the zone's centre) with SpawnPoint and Girl (the seller, with her collider Body)
 //     FirstCharacterOverrideSpawn (when the level has one)
 //     BoatContainer
 //     GrassHolder

@@ -14,6 +14,7 @@ inline constexpr std::string_view kTagStairs = "Stairs";
 inline constexpr std::string_view kSellZone = "SellZone";
 inline constexpr std::string_view kSpawnPoint = "SpawnPoint";
 inline constexpr std::string_view kGirl = "Girl";
+inline constexpr std::string_view kSellerBody = "Body";  // below "Girl": her collider
 inline constexpr std::string_view kBoatContainer = "BoatContainer";
 inline constexpr std::string_view kFirstCharacterOverrideSpawn = "FirstCharacterOverrideSpawn";
 inline constexpr std::string_view kGrassHolder = "GrassHolder";

@@ -12,6 +12,7 @@ public:
     static bool GetButton() { return State().Button(); }
     static bool GetButtonUp() { return State().ButtonUp(); }
     static Vec2 PointerPosition() { return State().PointerPosition(); }
+    static Vec2 PressPosition() { return State().PressPosition(); }
     static int TouchCount() { return State().TouchCount(); }
     static Vec2 Touch(int index) { return State().Touch(index); }
     static bool GetKeyDown(Key key) { return State().KeyDown(key); }

@@ -85,6 +85,7 @@ void InputState::Press(Vec2 at) {
     if (_button) return;
     _button = true;
     _buttonDown = true;
+    _pressedAt = at;
 }
 
 void InputState::Release(Vec2 at) {

@@ -23,6 +23,8 @@ public:
     bool Button() const { return _button; }
     bool ButtonUp() const { return _buttonUp; }
     Vec2 PointerPosition() const { return _pointer; }
+    // Where the last press landed: a pointer moved within the frame of its press has left it.
+    Vec2 PressPosition() const { return _pressedAt; }
 
     // Touches in the order the fingers landed; Touch(i) is the zero vector when out of range.
     int TouchCount() const { return static_cast<int>(_touches.size()); }
@@ -49,6 +51,7 @@ private:
 
     bool _buttonDown = false, _button = false, _buttonUp = false;
     Vec2 _pointer;
+    Vec2 _pressedAt;
     std::vector<Vec2> _touches;
     std::vector<int> _touchFingers;  // finger id of each entry in _touches
     std::optional<int> _primaryFinger;
