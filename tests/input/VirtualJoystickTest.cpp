@@ -160,8 +160,8 @@ TEST_F(VirtualJoystickTest, AMoveInTheFrameOfThePressSteers) {
             input.PressAt(press, fixed ? centre : landed);
             input.MoveAt(press + moveFrame, centre + offset);
             for (int f = 0; f < 4; ++f) engine.Step();  // then the finger holds still
-            ExpectVec({stick.Tf().Position().x, stick.Tf().Position().y}, centre);
-            ExpectVec(stick.InputDirection(), {0, -1});
+            EXPECT_TRUE(Near(Vec2{stick.Tf().Position().x, stick.Tf().Position().y}, centre, kTolerance));
+            EXPECT_TRUE(Near(stick.InputDirection(), {0, -1}, kTolerance));
             Release(centre + offset);
             engine.Destroy(stick.Object());
             engine.Step();
