@@ -1,15 +1,18 @@
 // The game drawn on an OpenGL ES 3.0 context and on the desktop one: at the same frames the
 // pictures agree pixel for pixel within a small tolerance, and the frames take as many draw calls.
-// Offscreen pictures of headless runs (the virtual clock: the same frames exactly), and a window
-// under a virtual X server through xvfb-run; and the window's default size on displays of three sizes.
+// Offscreen pictures of headless runs and a window under a virtual X server through xvfb-run (both
+// on a clock of fixed steps: the same frames exactly); and the window's default size on displays of three sizes.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <optional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -68,7 +71,8 @@ protected:
         return shot;
     }
 
-    static void ExpectAgree(const Shot& desktop, const Shot& es) {
+    // `label` names the worst difference in the test's record (the XML output).
+    static void ExpectAgree(const Shot& desktop, const Shot& es, const std::string& label) {
         ASSERT_EQ(desktop.picture.Width(), es.picture.Width());
         ASSERT_EQ(desktop.picture.Height(), es.picture.Height());
         int worst = 0, off = 0;
@@ -79,6 +83,7 @@ protected:
                 worst = std::max(worst, d);
                 if (d > kTolerance) ++off;
             }
+        RecordProperty("worst_difference_" + label, worst);
         EXPECT_EQ(off, 0) << "pixels farther apart than " << kTolerance << " (worst " << worst << ")";
         ASSERT_TRUE(desktop.drawCalls.is_object()) << desktop.log;
         EXPECT_GT(desktop.drawCalls["total"].get<int>(), 0);
@@ -86,7 +91,7 @@ protected:
     }
 
     Platform::Testing::TempFolder dir;
-    int _runs = 0;
+    std::atomic<int> _runs = 0;
 };
 
 // The start screen (the lawn, the play button) and a level the bot plays, with the HUD.
@@ -95,18 +100,29 @@ TEST_F(LawncrewGlesTest, OffscreenPicturesAgreeWithTheDesktopContext) {
         SCOPED_TRACE("frame " + std::to_string(frame));
         const Shot desktop = Run("", "--headless", frame, false, bot);
         const Shot es = Run("", "--headless", frame, true, bot);
-        ExpectAgree(desktop, es);
+        ExpectAgree(desktop, es, "offscreen_" + std::to_string(frame));
     }
 }
 
-// In a window the clock is the system's: the first frame is the one both runs draw alike.
+// A window's frames are paced, each one period later in play: at the same frames as offscreen,
+// the first one, the start screen and the level the bot plays draw alike on both contexts.
+// The runs go at once (each on its own virtual display): a paced run mostly waits.
 TEST_F(LawncrewGlesTest, AWindowOnOpenGlEsDrawsAsTheDesktopOne) {
     if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "no xvfb-run";
     const std::string xvfb = "xvfb-run -a -s '-screen 0 1280x1024x24' ";
-    const Shot desktop = Run(xvfb, "", 0, false, false);
-    const Shot es = Run(xvfb, "", 0, true, false);
-    EXPECT_NE(es.log.find("[Window] drawing on OpenGL ES"), std::string::npos) << es.log;
-    ExpectAgree(desktop, es);
+    const std::pair<int, bool> frames[] = {{0, false}, {120, false}, {900, true}};
+    std::vector<std::future<Shot>> desktop, es;
+    for (const std::pair<int, bool>& f : frames) {
+        desktop.push_back(std::async(std::launch::async, [&, f] { return Run(xvfb, "", f.first, false, f.second); }));
+        es.push_back(std::async(std::launch::async, [&, f] { return Run(xvfb, "", f.first, true, f.second); }));
+    }
+    for (size_t i = 0; i < desktop.size(); ++i) {
+        const std::string frame = std::to_string(frames[i].first);
+        SCOPED_TRACE("frame " + frame);
+        const Shot d = desktop[i].get(), e = es[i].get();
+        EXPECT_NE(e.log.find("[Window] drawing on OpenGL ES"), std::string::npos) << e.log;
+        ExpectAgree(d, e, "window_" + frame);
+    }
 }
 
 // Where the system offers no desktop context of 3.3 (Mesa told to offer 3.0 at most), the window
@@ -116,7 +132,7 @@ TEST_F(LawncrewGlesTest, WithoutADesktopContextTheDriverTakesOpenGlEs) {
     const Shot desktop = Run("", "--headless", 120, false, false);
     if (desktop.log.find("Mesa") == std::string::npos) GTEST_SKIP() << "not Mesa: its version cannot be capped";
     const std::string capped = "env MESA_GL_VERSION_OVERRIDE=3.0 ";
-    ExpectAgree(desktop, Run(capped, "--headless", 120, false, false, true));
+    ExpectAgree(desktop, Run(capped, "--headless", 120, false, false, true), "capped_120");
     const Shot window = Run("xvfb-run -a -s '-screen 0 1280x1024x24' " + capped, "", 0, false, false, true);
     EXPECT_NE(window.log.find("[Window] no desktop OpenGL context: drawing on OpenGL ES"), std::string::npos) << window.log;
 }
