@@ -27,15 +27,20 @@ function(lc_library name)
   set_property(GLOBAL APPEND PROPERTY LC_LIBRARIES ${name})
 endfunction()
 
-# lc_test(name SOURCES ... DEPS ...): one GoogleTest executable per source folder, run by CTest.
+# lc_test(name SOURCES ... DEPS ... [TIMEOUT seconds]): one GoogleTest executable per source folder,
+# run by CTest; TIMEOUT replaces the preset's per-test limit for programs that play whole levels.
 # The shared test main (tests/support/TestMain.cpp) gives the program a scratch data directory and
 # a home folder in the build tree that must stay empty; the check after the tests needs them all.
 function(lc_test name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;DEPS" ${ARGN})
+  set(timeout)
+  if(ARG_TIMEOUT)
+    set(timeout TIMEOUT ${ARG_TIMEOUT})
+  endif()
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE lc_settings ${ARG_DEPS} lc_test_main lc_test_support GTest::gtest GTest::gmock)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   # Parameterized cases are listed by index: printed values hold addresses that change each run.
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
-    PROPERTIES ENVIRONMENT "LC_ASSETS=${PROJECT_SOURCE_DIR}/assets" FIXTURES_REQUIRED lc_guarded_home)
+    PROPERTIES ENVIRONMENT "LC_ASSETS=${PROJECT_SOURCE_DIR}/assets" FIXTURES_REQUIRED lc_guarded_home ${timeout})
 endfunction()
