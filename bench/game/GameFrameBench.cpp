@@ -1,7 +1,8 @@
 // One full frame of the lawn game (every manager, the physics step, the crowd) while a crew of 20
 // mows a lawn of 10,000, 40,000 or 160,000 blades, steered by a scripted thumb in circles (mostly
 // over cut ground) or in a spiral over fresh grass; and what a blade costs: its memory, and the
-// time to scatter a 200 × 200 grid (or the largest authored level) with the frame that follows.
+// time to scatter a 200 × 200 grid (or the largest authored level) with the frame that follows, at
+// once or a batch a frame; and the frames of a new game on the largest level.
 #include <benchmark/benchmark.h>
 
 #include <malloc.h>
@@ -175,6 +176,44 @@ void GrassSpawn200(benchmark::State& state) {
     RegrowAndStep(state, stage);
 }
 BENCHMARK(GrassSpawn200)->Iterations(5)->Unit(benchmark::kMillisecond);
+
+// The same grown as the game grows it, a batch of blades a frame with the frame after each batch:
+// the longest of those frames, and all of them together.
+void GrassSpawn200Staged(benchmark::State& state) {
+    GameStage stage(200, 1, 10);
+    if (!stage.Ready()) {
+        state.SkipWithError("the lawn did not grow its grass");
+        return;
+    }
+    CustomGame::GrassLevelManager& level = stage.Level();
+    double worst = 0, totalMs = 0;
+    int frames = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (Platform::Transform* child : level.grassHolder->Tf().Children()) Platform::Destroy(child->Object());
+        level.grasses.clear();
+        stage.Engine().Step();
+        state.ResumeTiming();
+        const auto start = std::chrono::steady_clock::now();
+        level.beginGrassLevel();
+        for (bool done = false, first = true; !done; first = false) {
+            // The candidate points are drawn in the first frame, with its batch.
+            const auto t0 = first ? start : std::chrono::steady_clock::now();
+            done = level.growGrass(CustomGame::LevelManager::kBladesPerFrame);
+            stage.Engine().Step();
+            const auto t1 = std::chrono::steady_clock::now();
+            worst = std::max(worst, std::chrono::duration<double, std::milli>(t1 - t0).count());
+            ++frames;
+        }
+        totalMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    }
+    const auto n = static_cast<double>(state.iterations());
+    state.counters["max_frame_ms"] = worst;
+    state.counters["total_ms"] = totalMs / n;
+    state.counters["frames"] = frames / n;
+    state.counters["blades"] = static_cast<double>(level.grasses.size());
+}
+BENCHMARK(GrassSpawn200Staged)->Iterations(5)->Unit(benchmark::kMillisecond);
 
 // The same on the largest authored level, with its crew on it.
 void Level10Spawn(benchmark::State& state) {
