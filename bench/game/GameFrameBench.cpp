@@ -1,7 +1,8 @@
 // One full frame of the lawn game (every manager, the physics step, the crowd) while a crew of 20
 // mows a lawn of 10,000, 40,000 or 160,000 blades, steered by a scripted thumb in circles (mostly
 // over cut ground) or in a spiral over fresh grass; and what a blade costs: its memory, and the
-// time to scatter a 200 × 200 grid (or the largest authored level) with the frame that follows.
+// time to scatter a 200 × 200 grid (or the largest authored level) with the frame that follows, at
+// once or a batch a frame; and the frames of a new game on the largest level.
 #include <benchmark/benchmark.h>
 
 #include <malloc.h>
@@ -10,11 +11,14 @@
 #include <chrono>
 #include <cmath>
 #include <filesystem>
+#include <thread>
 #include <vector>
 
 #include "FrameTimes.h"
 #include "GameStage.h"
+#include "frame/CoreGameManager.h"
 #include "game/GrassLevelManager.h"
+#include "game/LevelManager.h"
 #include "game/level/LevelFile.h"
 #include "platform/scene/Objects.h"
 #include "platform/scene/SceneObject.h"
@@ -173,6 +177,44 @@ void GrassSpawn200(benchmark::State& state) {
 }
 BENCHMARK(GrassSpawn200)->Iterations(5)->Unit(benchmark::kMillisecond);
 
+// The same grown as the game grows it, a batch of blades a frame with the frame after each batch:
+// the longest of those frames, and all of them together.
+void GrassSpawn200Staged(benchmark::State& state) {
+    GameStage stage(200, 1, 10);
+    if (!stage.Ready()) {
+        state.SkipWithError("the lawn did not grow its grass");
+        return;
+    }
+    CustomGame::GrassLevelManager& level = stage.Level();
+    double worst = 0, totalMs = 0;
+    int frames = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (Platform::Transform* child : level.grassHolder->Tf().Children()) Platform::Destroy(child->Object());
+        level.grasses.clear();
+        stage.Engine().Step();
+        state.ResumeTiming();
+        const auto start = std::chrono::steady_clock::now();
+        level.beginGrassLevel();
+        for (bool done = false, first = true; !done; first = false) {
+            // The candidate points are drawn in the first frame, with its batch.
+            const auto t0 = first ? start : std::chrono::steady_clock::now();
+            done = level.growGrass(CustomGame::LevelManager::kBladesPerFrame);
+            stage.Engine().Step();
+            const auto t1 = std::chrono::steady_clock::now();
+            worst = std::max(worst, std::chrono::duration<double, std::milli>(t1 - t0).count());
+            ++frames;
+        }
+        totalMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    }
+    const auto n = static_cast<double>(state.iterations());
+    state.counters["max_frame_ms"] = worst;
+    state.counters["total_ms"] = totalMs / n;
+    state.counters["frames"] = frames / n;
+    state.counters["blades"] = static_cast<double>(level.grasses.size());
+}
+BENCHMARK(GrassSpawn200Staged)->Iterations(5)->Unit(benchmark::kMillisecond);
+
 // The same on the largest authored level, with its crew on it.
 void Level10Spawn(benchmark::State& state) {
     const CustomGame::LevelFileResult file = CustomGame::LevelFile::Load(std::filesystem::path(LC_LEVELS_DIR) / "level10.json");
@@ -188,5 +230,55 @@ void Level10Spawn(benchmark::State& state) {
     RegrowAndStep(state, stage);
 }
 BENCHMARK(Level10Spawn)->Iterations(5)->Unit(benchmark::kMillisecond);
+
+// A new game on the largest authored level while the game runs: every frame from its start until
+// the level is ready (grass grown, navigation mesh in) and a second after, each padded to the
+// 60 Hz frame the display gives, so that work moved off the frame thread gets the time it has in
+// the running game. The longest frame is the hitch a player sees.
+void Level10SpawnFrames(benchmark::State& state) {
+    const CustomGame::LevelFileResult file = CustomGame::LevelFile::Load(std::filesystem::path(LC_LEVELS_DIR) / "level10.json");
+    if (!file.ok) {
+        state.SkipWithError(file.error.c_str());
+        return;
+    }
+    GameStage stage(file.level, 5, 100);
+    if (!stage.Ready()) {
+        state.SkipWithError("the level did not grow its grass");
+        return;
+    }
+    stage.Play();
+    for (int i = 0; i < 30; ++i) stage.Engine().Step();
+    constexpr auto kPeriod = std::chrono::microseconds(16667);
+    std::vector<double> frames;
+    double worst = 0;
+    int framesToReady = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        // A level ends with at most a twentieth of its blades standing: the rest were cut, a few a
+        // frame, long before.
+        std::vector<Platform::Transform*>& blades = stage.Level().grasses;
+        for (size_t i = blades.size() / 20; i < blades.size(); ++i) Platform::Destroy(blades[i]->Object());
+        blades.resize(blades.size() / 20);
+        for (int i = 0; i < 3; ++i) stage.Engine().Step();
+        state.ResumeTiming();
+        Core::CoreGameManager::Instance()->OnNewGame();  // runs its steps from the next frame on
+        int readyAt = -1;
+        for (int i = 0; i < 60 + std::max(readyAt, 0) && i < 600; ++i) {
+            const auto t0 = std::chrono::steady_clock::now();
+            stage.Engine().Step();
+            const auto t1 = std::chrono::steady_clock::now();
+            const double ms = std::chrono::duration<double, std::milli>(t1 - t0).count();
+            frames.push_back(ms);
+            worst = std::max(worst, ms);
+            if (readyAt < 0 && stage.LevelReady()) readyAt = i;
+            std::this_thread::sleep_until(t0 + kPeriod);
+        }
+        framesToReady = readyAt;
+    }
+    ReportFrameTimes(state, frames);
+    state.counters["max_ms"] = worst;
+    state.counters["frames_to_ready"] = framesToReady;
+}
+BENCHMARK(Level10SpawnFrames)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "game/PlayerData.h"
 #include "platform/input/Input.h"
 #include "platform/log/Log.h"
+#include "platform/navigation/NavSurface.h"
 #include "platform/physics/Physics.h"
 #include "platform/scene/SceneObject.h"
 #include "publishing/sender/GameEventSender.h"
@@ -73,6 +74,13 @@ GameStage::~GameStage() {
     Platform::Preferences::SetCurrent(nullptr);
     Platform::Input::State().Reset();
     Platform::Log::SetTerminalEnabled(true);
+}
+
+bool GameStage::LevelReady() const {
+    CustomGame::LevelManager* levels = CustomGame::LevelManager::instance();
+    const CustomGame::GrassLevelManager* level = levels ? levels->currentGrassLevelManager.Get() : nullptr;
+    const Platform::NavSurface* surface = _navigation.ActiveSurface();
+    return level && level->levelGrassCount > 0 && surface && surface->HasData();
 }
 
 CustomGame::GrassLevelManager& GameStage::Level() { return *CustomGame::LevelManager::instance()->currentGrassLevelManager; }

@@ -33,6 +33,8 @@ public:
     ~GameStage();
 
     bool Ready() const { return _ready; }
+    // The current level has grown its grass and its navigation mesh is in.
+    bool LevelReady() const;
     Platform::Engine& Engine() { return _engine; }
     Platform::ScriptedInput& Input() { return _input; }
     CustomGame::GrassLevelManager& Level();

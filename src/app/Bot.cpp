@@ -289,7 +289,8 @@ void Bot::Poll(int frame, std::vector<InputEvent>& out) {
     CustomGame::AiMain* lead = crew ? crew->mainAI.Get() : nullptr;
     CustomGame::LevelManager* levels = CustomGame::LevelManager::instance();
     CustomGame::GrassLevelManager* level = levels ? levels->currentGrassLevelManager.Get() : nullptr;
-    if (!core->IsGameRunning() || !lead || !level) return Release(out);
+    // A level still growing its grass or waiting for its mesh is not played yet.
+    if (!core->IsGameRunning() || !lead || !level || !levels->isLevelReady()) return Release(out);
 
     // Most of the lawn is cut: the next-level button ends the level.
     if (CustomGame::UIManager* ui = gm->uiManager.Get(); ui && ui->isNextLevelButtonShown()) {

@@ -15,7 +15,9 @@ constexpr float kCutSoundGapSecs = 0.2f;
 }  // namespace
 
 void Grass::cut() {
-    if (locker) return;
+    // A blade of a field still growing stays until the level is ready; a cutter that still
+    // touches it then cuts it at its next physics step.
+    if (locker || (grassManager && !grassManager->isReady())) return;
     locker = true;
     if (grassManager) grassManager->removeGrass(*this);
     Platform::Destroy(Object());

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <span>
 #include <string>
 
 #include "data/InfoGamestat.h"
@@ -50,19 +52,53 @@ void GrassLevelManager::OnCreate() {
 
 void GrassLevelManager::initGrassLevel() {
     spawnGrassOnArea();
-    grassAlreadyCut = 0;
-    grassLeft = levelGrassCount = static_cast<int>(grasses.size());
+    finishGrassLevel();
 }
 
 void GrassLevelManager::spawnGrassOnArea() {
+    beginGrassLevel();
+    growGrass(std::numeric_limits<int>::max());
+}
+
+void GrassLevelManager::beginGrassLevel() {
     grid = Grid(gridSize.x, gridSize.y, cellSize);
-    const std::vector<Vec3> points = grid.getRandomPointsOnGrid();
-    const std::vector<GrassSpot> spots = GrassScatter::Evaluate(points, angleMaxForSpawnGrass);
-    grasses.reserve(grasses.size() + static_cast<size_t>(GrassScatter::CountAccepted(spots)));
+    _points = grid.getRandomPointsOnGrid();
+    _spots.clear();
+    _spots.reserve(_points.size());
+    _pending.clear();
+    _grown = 0;
     _chunks.clear();
     _chunksDeep = (grid.height + kChunkCells - 1) / kChunkCells;
-    for (size_t i = 0; i < spots.size(); ++i) {
-        const GrassSpot& spot = spots[i];
+}
+
+bool GrassLevelManager::growGrass(int maxBlades) {
+    const size_t budget = static_cast<size_t>(std::max(1, maxBlades));
+    if (_spots.size() < _points.size()) {
+        // The rays first, as many a call as blades.
+        const size_t count = std::min(budget, _points.size() - _spots.size());
+        const std::vector<GrassSpot> spots = GrassScatter::Evaluate(std::span(_points).subspan(_spots.size(), count), angleMaxForSpawnGrass);
+        _spots.insert(_spots.end(), spots.begin(), spots.end());
+        if (_spots.size() < _points.size()) return false;
+    }
+    if (!_points.empty()) DecideBlades();
+    const size_t end = std::min(_pending.size(), _grown + budget);
+    for (; _grown < end; ++_grown) {
+        const PendingBlade& b = _pending[_grown];
+        AddBlade(Platform::Instantiate(*b.prefab, b.point, b.rotation, ChunkOf(b.cellX, b.cellY)));
+    }
+    if (_grown < _pending.size()) return false;
+    _pending = {};
+    _grown = 0;
+    return true;
+}
+
+void GrassLevelManager::DecideBlades() {
+    // Every random draw in one go, in the order of the points, as a single scatter makes them.
+    const size_t accepted = static_cast<size_t>(GrassScatter::CountAccepted(_spots));
+    grasses.reserve(grasses.size() + accepted);
+    _pending.reserve(accepted);
+    for (size_t i = 0; i < _spots.size(); ++i) {
+        const GrassSpot& spot = _spots[i];
         if (!spot.accepted()) continue;
         const Platform::Template* prefab = &grassPrefab;
         if (Platform::Random::Range(0, 100) < percentageOfGrassAltPrefab && !grassPrefabAlt.empty())
@@ -72,8 +108,16 @@ void GrassLevelManager::spawnGrassOnArea() {
         const Quat rotation = UpTo(spot.normal) * Quat::AngleAxis(yaw, Vec3::Up());
         // Points come x-major, one per cell.
         const int cellX = static_cast<int>(i) / std::max(1, grid.height), cellY = static_cast<int>(i) % std::max(1, grid.height);
-        AddBlade(Platform::Instantiate(*prefab, spot.point, rotation, ChunkOf(cellX, cellY)));
+        _pending.push_back({prefab, spot.point, rotation, cellX, cellY});
     }
+    _points = {};
+    _spots = {};
+}
+
+void GrassLevelManager::finishGrassLevel() {
+    grassAlreadyCut = 0;
+    grassLeft = levelGrassCount = static_cast<int>(grasses.size());
+    _ready = true;
 }
 
 Platform::Transform* GrassLevelManager::ChunkOf(int cellX, int cellY) {
@@ -118,7 +162,7 @@ void GrassLevelManager::callBoatOut() {
 
 void GrassLevelManager::OnFrame() {
     Core::CoreGameManager* core = Core::CoreGameManager::Instance();
-    if (!core || !core->IsGameRunning()) return;
+    if (!core || !core->IsGameRunning() || !_ready) return;
     grassLeft = static_cast<int>(grasses.size());
     grassAlreadyCut = cuttedGrassCount;
     progress = static_cast<float>(cuttedGrassCount) / static_cast<float>(levelGrassCount);

@@ -59,15 +59,31 @@ void LevelManager::spawnLevel() {
     StartRoutine(delayedLevelSpawn(currentGrassLevelManager));
 }
 
+bool LevelManager::isLevelReady() const {
+    const GrassLevelManager* level = currentGrassLevelManager.Get();
+    return level && level->isReady();
+}
+
 Platform::Routine LevelManager::delayedLevelSpawn(Platform::Ref<GrassLevelManager> spawned) {
     co_await Platform::NextFrame();
-    // A second reset in the same frame replaced this level: its own routine finishes the job.
-    if (!spawned || !(spawned == currentGrassLevelManager)) co_return;
+    // A second reset replaced this level: its own routine finishes the job.
+    const auto replaced = [&] { return !spawned || !(spawned == currentGrassLevelManager); };
+    if (replaced()) co_return;
     if (Platform::NavSurface* surface = Surface()) {
         for (Platform::NavLink* link : Platform::FindAll<Platform::NavLink>()) link->UpdateLink();
-        surface->BuildNavMesh();
+        surface->BuildNavMeshAsync();
     }
-    spawned->initGrassLevel();
+    spawned->beginGrassLevel();
+    while (!spawned->growGrass(kBladesPerFrame)) {
+        co_await Platform::NextFrame();
+        if (replaced()) co_return;
+    }
+    // The mesh comes a fixed number of frames after its build started.
+    while (Surface() && Surface()->IsBuilding()) {
+        co_await Platform::NextFrame();
+        if (replaced()) co_return;
+    }
+    spawned->finishGrassLevel();
 }
 
 }  // namespace CustomGame

@@ -1,7 +1,8 @@
 #pragma once
 // At every new game: throws the previous level away, spawns the level of the current level number
-// (authored levels in order, then at random), and one frame later rebuilds the navigation mesh and
-// lets the new level grow its grass.
+// (authored levels in order, then at random), and one frame later starts the navigation mesh's
+// build on a worker and lets the new level grow its grass, a batch of blades a frame; the level
+// is ready once both are done.
 #include <vector>
 
 #include "platform/math/Vec.h"
@@ -35,6 +36,11 @@ public:
     int realLevel() const;
     void Reset();
     void spawnLevel();
+    // The current level has its grass and its navigation mesh: play on it counts.
+    bool isLevelReady() const;
+
+    // Blades made in one frame: the largest level grows in five frames of a few milliseconds.
+    static constexpr int kBladesPerFrame = 8000;
 
 protected:
     void OnDestroyed() override {

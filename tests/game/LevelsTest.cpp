@@ -8,6 +8,7 @@
 
 #include "data/InfoGamestat.h"
 #include "frame/CoreGameManager.h"
+#include "game/Grass.h"
 #include "game/GrassLevelManager.h"
 #include "game/LevelManager.h"
 #include "game/LevelManagerSO.h"
@@ -56,7 +57,7 @@ TEST_F(LevelsTest, AuthoredLevelsComeInOrderThenAnyOfThemAtRandom) {
     for (const auto& [name, count] : drawn) EXPECT_GT(count, 15) << name;
 }
 
-TEST_F(LevelsTest, AResetReplacesTheLevelRebuildsTheMeshNextFrameAndMovesTheShopArea) {
+TEST_F(LevelsTest, AResetReplacesTheLevelStartsItsMeshNextFrameAndMovesTheShopArea) {
     BootFive();
     Platform::SceneObject* first = &Level().Object();
     InfoGamestat::GetGameStat(EnumGamestatTypeStd::Level).SetValueCurrentPersistent(4);
@@ -70,10 +71,28 @@ TEST_F(LevelsTest, AResetReplacesTheLevelRebuildsTheMeshNextFrameAndMovesTheShop
     EXPECT_EQ(Levels().levelHolder->Tf().ChildCount(), 3);
     Step();
     EXPECT_EQ(Levels().levelHolder->Tf().ChildCount(), 1);
-    EXPECT_EQ(level.levelGrassCount, 20);
+    // The blades stand, the mesh is on its way: nothing counts until both are there.
+    EXPECT_EQ(level.grasses.size(), 20u);
+    EXPECT_FALSE(Levels().isLevelReady());
+    EXPECT_EQ(level.levelGrassCount, 0);
+    EXPECT_EQ(Platform::NavigationServer::Current()->ActiveSurface(), nullptr);
+    Grass& early = *level.grasses.front()->Object().Get<Grass>();
+    early.cut();
+    EXPECT_FALSE(early.hasLock()) << "a blade of a level not ready yet is not cut";
+    EXPECT_EQ(level.cuttedGrassCount, 0);
+    EXPECT_EQ(level.grasses.size(), 20u);
+    Step(Platform::NavSurface::kBuildFrames - 1);
+    EXPECT_EQ(Platform::NavigationServer::Current()->ActiveSurface(), nullptr);
+    Step();  // the build's own frame count began with the frame after its start
     Platform::NavSurface* surface = Platform::NavigationServer::Current()->ActiveSurface();
     ASSERT_NE(surface, nullptr);
     EXPECT_TRUE(surface->HasData());
+    Step();
+    EXPECT_TRUE(Levels().isLevelReady());
+    EXPECT_EQ(level.levelGrassCount, 20);
+    early.cut();
+    EXPECT_EQ(level.cuttedGrassCount, 1);
+    EXPECT_EQ(level.grasses.size(), 19u);
     (void)first;
 }
 

@@ -6,6 +6,7 @@
 
 #include "platform/log/Log.h"
 #include "platform/navigation/NavigationServer.h"
+#include "platform/navigation/detail/NavBuildJob.h"
 #include "platform/navigation/detail/NavMeshData.h"
 #include "platform/navigation/detail/NavWorld.h"
 #include "platform/physics/Collider.h"
@@ -28,39 +29,65 @@ void FaceUp(const std::vector<Vec3>& v, std::vector<int>& idx, size_t first) {
 NavSurface::NavSurface() = default;
 NavSurface::~NavSurface() = default;
 
-bool NavSurface::BuildNavMesh() {
+NavDetail::NavBuildInput NavSurface::GatherInput() {
+    NavDetail::NavBuildInput in;
+    in.settings = _settings;
     std::vector<Collider*> colliders;
     if (_collect == Collect::Children) Object().CollectInChildren<Collider>(false, colliders);
     else colliders = Engine::Current().FindAll<Collider>();
-    std::vector<Vec3> vertices;
-    std::vector<int> indices;
     for (Collider* c : colliders) {
         if (!c->IsActiveAndEnabled() || c->IsTrigger()) continue;
         const int layer = c->Layer();
         if (!((_layerMask >> layer) & 1u)) continue;
-        const size_t first = indices.size();
-        c->AppendWorldTriangles(vertices, indices);
-        if (c->LocalShape().kind == ShapeKind::Mesh) FaceUp(vertices, indices, first);
+        const size_t first = in.indices.size();
+        c->AppendWorldTriangles(in.vertices, in.indices);
+        if (c->LocalShape().kind == ShapeKind::Mesh) FaceUp(in.vertices, in.indices, first);
     }
-    std::string error;
-    auto data = NavDetail::BuildPolyMesh(vertices, indices, _settings, error);
-    NavigationServer* server = NavigationServer::Current();
-    if (data) {
-        std::vector<NavDetail::LinkSpec> links;
-        if (server) links = server->World().LinkSpecs(data->settings.agentRadius, true);
-        if (!NavDetail::CreateDetourMesh(*data, links, error)) data.reset();
-    }
-    if (!data) {
-        Log::Error("[NavSurface] cannot build the navigation mesh of " + Path() + ": " + error);
+    if (NavigationServer* server = NavigationServer::Current()) in.links = server->World().LinkSpecs(_settings.agentRadius, true);
+    return in;
+}
+
+bool NavSurface::Install(NavDetail::NavBuildResult result) {
+    if (!result.data) {
+        Log::Error("[NavSurface] cannot build the navigation mesh of " + Path() + ": " + result.error);
         RemoveData();
         return false;
     }
-    _data = std::move(data);
+    _data = std::move(result.data);
+    NavigationServer* server = NavigationServer::Current();
     if (server && IsActiveAndEnabled()) server->World().SurfaceBuilt(*this);
     return true;
 }
 
+bool NavSurface::BuildNavMesh() {
+    DropBuild();
+    return Install(NavDetail::RunBuild(GatherInput()));
+}
+
+void NavSurface::BuildNavMeshAsync() {
+    DropBuild();
+    auto job = std::make_unique<NavDetail::NavBuildJob>();
+    job->framesLeft = kBuildFrames;
+    job->result = std::async(std::launch::async, [in = GatherInput()] { return NavDetail::RunBuild(in); });
+    _job = std::move(job);
+}
+
+void NavSurface::TickBuild() {
+    if (!_job || --_job->framesLeft > 0) return;
+    // Waits only when the worker is later than the frames it was given.
+    NavDetail::NavBuildResult result = _job->result.get();
+    _job.reset();
+    Install(std::move(result));
+}
+
+void NavSurface::DropBuild() {
+    // The worker reads only its own copy of the input: letting it end is all that dropping takes.
+    if (_job && _job->result.valid()) _job->result.wait();
+    _job.reset();
+}
+
 void NavSurface::RemoveData() {
+    DropBuild();
     if (!_data) return;
     if (NavigationServer* server = NavigationServer::Current()) server->World().SurfaceCleared(*this);
     _data.reset();
@@ -128,6 +155,9 @@ void NavSurface::OnDeactivate() {
     if (NavigationServer* server = NavigationServer::Current()) server->World().RemoveSurface(*this);
 }
 
-void NavSurface::OnDestroyed() { _data.reset(); }
+void NavSurface::OnDestroyed() {
+    DropBuild();
+    _data.reset();
+}
 
 }  // namespace Platform

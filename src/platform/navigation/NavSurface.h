@@ -1,6 +1,6 @@
 #pragma once
 // Builds a walkable mesh from the solid colliders of chosen layers under its object (or in the
-// whole scene). Building runs at once, on the calling thread; agents walk the mesh of the last
+// whole scene), at once on the calling thread or on a worker; agents walk the mesh of the last
 // surface built.
 #include <cstdint>
 #include <memory>
@@ -14,7 +14,10 @@ namespace Platform {
 
 namespace NavDetail {
 struct NavMeshData;
-}
+struct NavBuildInput;
+struct NavBuildResult;
+struct NavBuildJob;
+}  // namespace NavDetail
 
 class NavSurface : public Component {
 public:
@@ -30,8 +33,20 @@ public:
     Collect CollectObjects() const { return _collect; }
     void SetCollectObjects(Collect c) { _collect = c; }
 
+    // A worker build is taken in this many frames after it starts, whenever the worker ends: a
+    // run on a fixed clock gets its mesh on the same frame every time. A quarter of a second at
+    // 60 Hz leaves the largest level's build time to spare.
+    static constexpr int kBuildFrames = 15;
+
     // False (and an error line naming the surface) when nothing walkable came out.
     bool BuildNavMesh();
+    // Reads the colliders and links now and builds on a worker; the mesh (or the error line) comes
+    // after the kBuildFrames-th navigation update from now (at the end of the frame, or of the next
+    // one when called before that frame's update), and until then the surface keeps its data (none
+    // after RemoveData). A build already under way is dropped.
+    void BuildNavMeshAsync();
+    bool IsBuilding() const { return _job != nullptr; }
+    // Drops the data and any build under way.
     void RemoveData();
     bool HasData() const { return _data != nullptr; }
     int PolygonCount() const;
@@ -51,10 +66,17 @@ protected:
 
 private:
     friend struct NavWorld;
+    NavDetail::NavBuildInput GatherInput();
+    bool Install(NavDetail::NavBuildResult result);
+    // One frame of a worker build; the navigation server calls it after every frame.
+    void TickBuild();
+    void DropBuild();
+
     NavBuildSettings _settings;
     uint32_t _layerMask = 0xFFFFFFFFu;
     Collect _collect = Collect::Children;
     std::unique_ptr<NavDetail::NavMeshData> _data;
+    std::unique_ptr<NavDetail::NavBuildJob> _job;
 };
 
 }  // namespace Platform

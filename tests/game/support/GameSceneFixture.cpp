@@ -12,6 +12,7 @@
 #include "game/LevelManager.h"
 #include "game/PlayerData.h"
 #include "platform/input/Input.h"
+#include "platform/navigation/NavSurface.h"
 #include "platform/physics/Physics.h"
 #include "platform/storage/DataDirectory.h"
 #include "platform/scene/SceneObject.h"
@@ -57,7 +58,8 @@ void GameSceneFixture::WaitForGrass(int maxFrames) {
             GrassLevelManager* level = levels ? levels->currentGrassLevelManager.Get() : nullptr;
             return core && core->HasGameLoaded() && level && level->levelGrassCount > 0;
         },
-        maxFrames);
+        // The navigation mesh comes a fixed number of frames after the level's spawn.
+        maxFrames + Platform::NavSurface::kBuildFrames);
     ASSERT_TRUE(ready) << "the level did not grow its grass in " << maxFrames << " frames";
 }
 

@@ -1,6 +1,8 @@
 // Agents on the crowd: reaching destinations over ramps and links, direct moves, path readings.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "platform/navigation/NavFixture.h"
 
 namespace Platform::Testing {
@@ -17,6 +19,37 @@ TEST_F(NavAgentTest, ReachesTheFarLedgeOverTheRampAndTheLink) {
     RunUntilNear(a, goal, 0.1f, 1200);
     EXPECT_LT(Vec3::Distance(a.Tf().Position(), goal), 0.1f) << "default stopping distance";
     EXPECT_LT(a.RemainingDistance(), 0.1f);
+}
+
+// A worker build: the old mesh (here none) stays until the fixed frame, the agent waits off the
+// mesh, then the new mesh comes in and the agent walks it, over the link too; a second build
+// started meanwhile replaces the first, and RemoveData drops one under way.
+TEST_F(NavAgentTest, AWorkerBuiltMeshArrivesOnItsFrameAndAgentsWalkIt) {
+    NavSurface& s = BuildLevel(true);
+    NavAgent& a = Agent({-3, 0, 0});
+    const Vec3 goal{22, 2, 0};
+    s.BuildNavMeshAsync();
+    s.RemoveData();
+    EXPECT_FALSE(s.IsBuilding());
+    s.BuildNavMeshAsync();
+    engine.Step();
+    s.BuildNavMeshAsync();  // starts the count again
+    for (int i = 1; i < NavSurface::kBuildFrames; ++i) {
+        engine.Step();
+        ASSERT_TRUE(s.IsBuilding()) << i;
+        ASSERT_FALSE(s.HasData()) << i;
+        EXPECT_EQ(nav.ActiveSurface(), nullptr);
+    }
+    EXPECT_EQ(a.Tf().Position(), (Vec3{-3, 0, 0}));
+    engine.Step();
+    EXPECT_FALSE(s.IsBuilding());
+    ASSERT_TRUE(s.HasData());
+    EXPECT_EQ(nav.ActiveSurface(), &s);
+    std::vector<Vec3> corners;
+    EXPECT_TRUE(s.CalculatePath({-3, 0, 0}, goal, corners));
+    ASSERT_TRUE(a.SetDestination(goal));
+    RunUntilNear(a, goal, 0.1f, 1200);
+    EXPECT_LT(Vec3::Distance(a.Tf().Position(), goal), 0.1f);
 }
 
 TEST_F(NavAgentTest, AnAgentGoneWhileOnALinkDoesNotCarryTheNextOneAlong) {

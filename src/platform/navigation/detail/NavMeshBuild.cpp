@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/navigation/detail/NavBuildJob.h"
 #include "platform/navigation/detail/NavMeshData.h"
 
 namespace Platform::NavDetail {
@@ -173,6 +174,13 @@ bool CreateDetourMesh(NavMeshData& data, const std::vector<LinkSpec>& links, std
     data.mesh = std::move(mesh);
     data.linkCount = static_cast<int>(links.size());
     return true;
+}
+
+NavBuildResult RunBuild(const NavBuildInput& input) {
+    NavBuildResult out;
+    out.data = BuildPolyMesh(input.vertices, input.indices, input.settings, out.error);
+    if (out.data && !CreateDetourMesh(*out.data, input.links, out.error)) out.data.reset();
+    return out;
 }
 
 }  // namespace Platform::NavDetail

@@ -261,6 +261,7 @@ void NavWorld::YieldByPriority() {
 }
 
 void NavWorld::Update(float dt) {
+    for (NavSurface* s : std::vector<NavSurface*>(surfaces)) s->TickBuild();
     if (linksDirty) ApplyLinks();
     if (!crowd) return;
     for (NavAgent* a : std::vector<NavAgent*>(agents)) {
