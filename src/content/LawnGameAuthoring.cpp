@@ -34,6 +34,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/UiRect.h"
 #include "ui/CoreScreensAuthoring.h"
+#include "ui/RevealAfter.h"
 #include "ui/UiAuthoring.h"
 #include "utils/AssetsDirectory.h"
 
@@ -149,7 +150,11 @@ CustomGame::GameManager& BuildLawnGame(Core::CoreGameManager& core, const LawnGa
     RoundJoystick(*crew.Joystick);
     game.character = &crew;
 
-    game.cam = &CustomGame::BuildCameraRig(&root.Tf(), group, PlayFraming());
+    const CustomGame::CameraRigLayout framing = PlayFraming();
+    game.cam = &CustomGame::BuildCameraRig(&root.Tf(), group, framing);
+    // The end screen's button covers the lower lawn while the camera pulls back: it waits for the blend.
+    if (screens)
+        if (Core::RevealAfter* reveal = screens->continueReveal.Get()) reveal->delaySeconds = framing.blendSeconds;
     BuildWorldLook(root);
     core.GameManagerSpecific = &game;
     return game;

@@ -15,6 +15,7 @@
 #include "ui/CanvasAnimation.h"
 #include "ui/CanvasManager.h"
 #include "ui/CoreUIManager.h"
+#include "ui/RevealAfter.h"
 #include "ui/UiAuthoring.h"
 #include "ui/detail/ScreenParts.h"
 
@@ -68,6 +69,7 @@ void Author(SceneObject& root, CoreUIManager& screens, CoreScreens& out) {
     out.canvas = canvas;
     out.playButton = canvas.PlayButton;
     out.continueButton = canvas.ContinueButton;
+    out.continueReveal = panels.end->Get<RevealAfter>();
     out.settingsButton = screens.butMenuSettings;
     if (Transform* icon = canvas.Coins->Tf().GetChild(0)) out.coinCounter = icon->Object().Get<UiRect>();
 }

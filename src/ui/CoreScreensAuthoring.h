@@ -17,12 +17,15 @@ namespace Core {
 
 class CanvasManager;
 class ICoreGame;
+class RevealAfter;
 
 // What the main scene, the game's HUD and the bot take from the built screens.
 struct CoreScreens {
     Platform::Ref<Core::CanvasManager> canvas;
     Platform::Ref<Platform::Button> playButton;      // start screen
     Platform::Ref<Platform::Button> continueButton;  // end screen
+    // Holds the continue button back after the end screen shows; its delay is the game's to set.
+    Platform::Ref<Core::RevealAfter> continueReveal;
     Platform::Ref<Platform::Button> settingsButton;  // header
     // The game's own HUD goes below this: over the header, under every screen and pop-up.
     Platform::Ref<Platform::SceneObject> hudRoot;

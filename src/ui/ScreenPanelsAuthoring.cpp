@@ -11,6 +11,7 @@
 #include "ui/CoreUIManager.h"
 #include "ui/DismissOnPress.h"
 #include "ui/LocalizedText.h"
+#include "ui/RevealAfter.h"
 #include "utils/EnumInfo.h"
 #include "ui/UiAuthoring.h"
 #include "ui/detail/ScreenParts.h"
@@ -93,6 +94,8 @@ SceneObject& EndPanel(SceneObject& panel, CanvasManager& canvas, const Ref<CoreU
     Button& next = LabelledButton(end, "ContinueButton", {{0.5f, kButtonHeight}, {0, 0}, kButtonSize}, kGo, "\u25B6", 110);
     OnClick(next, screens, &CoreUIManager::HideDeathScreen);
     canvas.ContinueButton = next;
+    // The game sets how long the button waits, so that it appears once the end view has settled.
+    end.AddComponent<RevealAfter>().target = next.Object();
     return end;
 }
 

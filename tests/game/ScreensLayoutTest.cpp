@@ -23,6 +23,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiEventSystem.h"
 #include "platform/ui/UiRect.h"
+#include "ui/ButtonPress.h"
 #include "ui/CanvasManager.h"
 #include "ui/CoreUIManager.h"
 
@@ -108,10 +109,12 @@ TEST_F(ScreensLayoutTest, TheEndScreensButtonLeavesTheMowerInView) {
     const Platform::Button* button = canvas ? canvas->ContinueButton.Get() : nullptr;
     ASSERT_TRUE(button);
     const LevelPiece& lawn = first.level.ground.front();
-    // From the moment the end screen shows, while the camera pulls back, until it has settled.
-    int overMower = 0, overLawn = 0;
-    constexpr int kSettled = 120;
+    // Every frame from the moment the end screen shows, while the camera pulls back, until it has
+    // settled: a hidden button covers nothing, but it must come up in the end.
+    int overMower = 0, overLawn = 0, shown = 0;
     for (int f = 0; f < 150; ++f, Step()) {
+        if (!button->Object().IsActiveInHierarchy()) continue;
+        ++shown;
         const Platform::UiArea buttonArea = button->Object().Get<Platform::UiRect>()->ScreenArea();
         // The crew goes home to the spawn point: that is where the mower stands under the end screen.
         if (Overlap(buttonArea, MowerArea(home))) ++overMower;
@@ -123,11 +126,12 @@ TEST_F(ScreensLayoutTest, TheEndScreensButtonLeavesTheMowerInView) {
                 lo = {std::min(lo.x, s.x), std::min(lo.y, s.y)};
                 hi = {std::max(hi.x, s.x), std::max(hi.y, s.y)};
             }
-        // The lawn once the camera has pulled back over it.
-        if (f >= kSettled && Overlap(buttonArea, Platform::UiArea::FromMinMax(lo, hi))) ++overLawn;
+        if (Overlap(buttonArea, Platform::UiArea::FromMinMax(lo, hi))) ++overLawn;
     }
     EXPECT_EQ(overMower, 0) << "frames in which the button covers the mower";
     EXPECT_EQ(overLawn, 0) << "frames in which the button covers the lawn";
+    EXPECT_GT(shown, 0) << "the button never came up";
+    EXPECT_TRUE(Core::PressPoint(button).has_value()) << "the settled button does not take a press";
     EXPECT_FALSE(Ui().isNextLevelButtonShown()) << "the HUD's next-level button shows under the end screen";
 }
 

@@ -124,11 +124,13 @@ SceneObject& Engine::Instantiate(const Template& t, Vec3 position, Quat rotation
 SceneObject& Engine::Build(const Template& t, Transform* parent, const std::pair<Vec3, Quat>* pose) {
     size_t mark = BeginBatch();
     SceneObject& root = CreateObject(t.Name(), parent);
+    root._components.reserve(t.RootComponentsHint());
     try {
         t.Build(root);
     } catch (...) {
         ReportException(std::current_exception(), ("building template " + t.Name()).c_str(), nullptr);
     }
+    t.NoteRootComponents(root._components.size());
     if (pose) root._tf.SetPositionAndRotation(pose->first, pose->second);
     EndBatch(mark);
     return root;
