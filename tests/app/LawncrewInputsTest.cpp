@@ -31,6 +31,7 @@ struct Outcome {
     std::string log;
 };
 
+// Runs are long enough for the first level to be ready (its grass is grown and its mesh in).
 class LawncrewInputsTest : public ::testing::Test {
 protected:
     TempFolder dir;
@@ -39,7 +40,7 @@ protected:
 
     Outcome Lawncrew(const std::string& args) {
         const fs::path log = dir / "log.txt";
-        const std::string command = std::string("ASAN_OPTIONS=detect_leaks=0 ") + LAWNCREW_EXE + " --headless --offline --frames 20 --report json --assets " +
+        const std::string command = std::string("ASAN_OPTIONS=detect_leaks=0 ") + LAWNCREW_EXE + " --headless --offline --frames 120 --report json --assets " +
                                     assets.string() + " --data-dir " + data.string() + " " + args + " 2>" + log.string();
         const Platform::Testing::ProgramRun run = Platform::Testing::RunProgram(command);
         return {run.exitCode, nlohmann::json::parse(run.out, nullptr, false), Files::ReadText(log).value_or("")};
