@@ -4,13 +4,14 @@
 #include <system_error>
 
 #include "platform/services/ServiceRecorder.h"
+#include "publishing/events/EventJournal.h"
 #include "publishing/events/GameEventStorage.h"
 
 namespace LawnCrew {
 namespace {
 
 // The stores' names, each also the start of the names beside it: "<store>.tmp", the previous
-// generation, a corrupt copy moved aside, a rotated log, the event file's journal.
+// generation, a corrupt copy moved aside, a rotated log, the event file's journal, its lock.
 std::string_view EventFileStem() {
     std::string_view name = ScriptsCore::Tools::Events::GameEventStorage::kEventStorageFileName;
     if (name.starts_with('/')) name.remove_prefix(1);
@@ -18,7 +19,8 @@ std::string_view EventFileStem() {
 }
 
 bool IsStoreName(const std::string& name) {
-    const std::array<std::string_view, 3> stores{kPreferencesFileName, EventFileStem(), Platform::ServiceRecorder::kFileName};
+    const std::array<std::string_view, 4> stores{kPreferencesFileName, EventFileStem(), Platform::ServiceRecorder::kFileName,
+                                                 ScriptsCore::Tools::Events::EventJournal::kFileName};
     for (std::string_view store : stores)
         if (std::string_view(name).starts_with(store)) return true;
     return false;

@@ -79,7 +79,8 @@ const Json& Array(const Json& value, const std::string& path) {
 Json ParseDocument(const std::string& text) {
     try {
         return Json::parse(text);
-    } catch (const Json::parse_error& e) {
+    } catch (const Json::exception& e) {
+        // Not only parse errors: a number past the double range is an out_of_range.
         // "[json.exception.parse_error.101] parse error at line 1, column 2: …": the part after the id.
         std::string what = e.what();
         const size_t start = what.find("] ");

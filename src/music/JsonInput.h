@@ -39,7 +39,8 @@ bool Boolean(const Json& value, const std::string& path);
 std::string Text(const Json& value, const std::string& path);
 const Json& Array(const Json& value, const std::string& path);
 
-// The document in `text`; FieldError with an empty field when it is not JSON.
+// The document in `text`; FieldError with an empty field when it is not JSON (or holds a number
+// no double can hold).
 Json ParseDocument(const std::string& text);
 
 }  // namespace MusicTool::Scripts::Data

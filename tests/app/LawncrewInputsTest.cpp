@@ -191,6 +191,11 @@ TEST_F(LawncrewInputsTest, RecordAndScreenshotRefuseTheDataDirectorysOwnFiles) {
         {"--record", inside + "/preferences.json.previous"},
         {"--screenshot", (data / "services.jsonl").string()},
         {"--screenshot", (data / "event-storage-path-3.dat").string()},
+        {"--record", (data / "event-journal.dat").string()},
+        {"--record", inside + "/event-journal.dat.lock"},
+        {"--screenshot", (data / "event-journal.dat.tmp").string()},
+        {"--screenshot", (data / "event-journal.dat.corrupt").string()},
+        {"--record", (data / "services.jsonl.1").string()},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);

@@ -106,5 +106,18 @@ TEST(TrackFilesTest, ABadMidiExportIsRefusedNamingTheField) {
     EXPECT_EQ(error, "list.json: (document): must be an object");
 }
 
+// Found by fuzzing: the JSON library throws more than parse errors, and each must become the
+// reader's one line rather than end the tool.
+TEST(TrackFilesTest, ANumberPastTheDoubleRangeIsRefusedByBothReaders) {
+    const std::string text = "{\"duration\": 1e808}";
+    std::string error;
+    MidiJson midi;
+    EXPECT_FALSE(ReadMidiJson(text, "huge.midi.json", midi, error));
+    EXPECT_EQ(error, "huge.midi.json: number overflow parsing '1e808'");
+    GameTrack track;
+    EXPECT_FALSE(ReadGameTrack(text, "huge.track.json", track, error));
+    EXPECT_EQ(error, "huge.track.json: number overflow parsing '1e808'");
+}
+
 }  // namespace
 }  // namespace MusicTool::Scripts::Data
