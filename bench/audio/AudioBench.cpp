@@ -23,8 +23,8 @@ public:
 
 void MixTenMilliseconds(benchmark::State& state) {
     Platform::Log::SetTerminalEnabled(false);
-    const char* files[] = {"cut_1.wav", "sell.wav", "coin_1.wav", "click.wav", "level_complete.wav", "upgrade.wav",
-                           "coin_big.wav", "achievement.wav"};
+    const char* files[] = {"cut_1.wav",          "sell.wav",    "coin_1.wav",   "click.wav",
+                           "level_complete.wav", "upgrade.wav", "coin_big.wav", "achievement.wav"};
     {
         Platform::Engine engine;
         Platform::AudioServer& server = Platform::AudioServer::Of(engine);

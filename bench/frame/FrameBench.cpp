@@ -26,7 +26,8 @@ void CoreTickMainScene(benchmark::State& state) {
         launch.eventEndpoint = nowhere.Url("/ev");
         Content::RegisterScenes(engine, launch);
         engine.LoadScene(0);
-        for (int i = 0; i < 200 && !(Core::CoreGameManager::Instance() && Core::CoreGameManager::Instance()->HasGameLoaded()); ++i)
+        for (int i = 0; i < 200 && !(Core::CoreGameManager::Instance() && Core::CoreGameManager::Instance()->HasGameLoaded());
+             ++i)
             engine.Step();
         if (!Core::CoreGameManager::Instance() || !Core::CoreGameManager::Instance()->HasGameLoaded()) {
             state.SkipWithError("the main scene did not load");

@@ -66,13 +66,14 @@ void GameFrame(benchmark::State& state) {
     state.counters["blades"] = blades;
     state.counters["cut"] = stage.Level().cuttedGrassCount;
 }
-BENCHMARK(GameFrame)->Arg(100)->Arg(200)->Arg(400)->Iterations(2400)->Repetitions(5)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(GameFrame)->Arg(100)->Arg(200)->Arg(400)->Iterations(2400)->Repetitions(5)->UseManualTime()->Unit(
+    benchmark::kMicrosecond);
 
 // The crew on fresh grass all the time: the thumb steers an outward spiral whose turns lie a
 // crew's width apart, so the ground ahead is always uncut (about eight blades a frame). Each
 // repetition grows its lawn anew; the smallest lawn holds the whole spiral.
-constexpr float kSpiralPitch = 7.0f;    // units between turns, about the crew's width
-constexpr float kMowerSpeed = 6.0f;     // units a second, about the crew's walk
+constexpr float kSpiralPitch = 7.0f;  // units between turns, about the crew's width
+constexpr float kMowerSpeed = 6.0f;   // units a second, about the crew's walk
 constexpr int kFreshFrames = 720;
 constexpr float kFreshCutterScale = 2.0f;  // a cutter upgraded a few times
 
@@ -114,7 +115,14 @@ void GameFrameFreshGrass(benchmark::State& state) {
     state.counters["blades"] = blades;
     state.counters["cut_per_frame"] = static_cast<double>(stage.Level().cuttedGrassCount - cutBefore) / frames;
 }
-BENCHMARK(GameFrameFreshGrass)->Arg(100)->Arg(200)->Arg(400)->Iterations(kFreshFrames)->Repetitions(5)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(GameFrameFreshGrass)
+    ->Arg(100)
+    ->Arg(200)
+    ->Arg(400)
+    ->Iterations(kFreshFrames)
+    ->Repetitions(5)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 
 size_t HeapInUse() { return mallinfo2().uordblks; }
 

@@ -36,7 +36,8 @@ CustomGame::LevelDescription Lawn(int cells) {
     return d;
 }
 
-GameStage::GameStage(int cells, int movers, int capacity, float cutterScale) : GameStage(Lawn(cells), movers, capacity, cutterScale) {}
+GameStage::GameStage(int cells, int movers, int capacity, float cutterScale)
+    : GameStage(Lawn(cells), movers, capacity, cutterScale) {}
 
 GameStage::GameStage(const CustomGame::LevelDescription& level, int movers, int capacity, float cutterScale)
     : _physics(Platform::Physics::Install(_engine)) {
@@ -59,7 +60,8 @@ GameStage::GameStage(const CustomGame::LevelDescription& level, int movers, int 
     content.initialPods = capacity;
     Content::LaunchSettings launch;
     launch.eventEndpoint = _nowhere.Url("/ev");
-    _engine.RegisterScene(1, "Main", [content, launch](Platform::Scene& scene) { Content::BuildMainScene(scene, launch, content); });
+    _engine.RegisterScene(1, "Main",
+                          [content, launch](Platform::Scene& scene) { Content::BuildMainScene(scene, launch, content); });
     _engine.LoadScene(1);
     for (int i = 0; i < 300 && !_ready; ++i) {
         _engine.Step();

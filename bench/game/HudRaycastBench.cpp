@@ -36,7 +36,8 @@ void HudInputFrame(benchmark::State& state) {
     // A grid over a 1080 × 1920 screen, walked row by row.
     std::vector<Vec2> points;
     for (int y = 0; y < 24; ++y)
-        for (int x = 0; x < 12; ++x) points.push_back({45.0f + 90.0f * static_cast<float>(x), 40.0f + 80.0f * static_cast<float>(y)});
+        for (int x = 0; x < 12; ++x)
+            points.push_back({45.0f + 90.0f * static_cast<float>(x), 40.0f + 80.0f * static_cast<float>(y)});
     Platform::InputState& input = Platform::Input::State();
     input.BeginFrame({InputEvent::PointerDown(points[0])});
     events.OnInput();

@@ -45,14 +45,15 @@ LevelDescription TwoHundredBoxes() {
         for (int z = 0; z < 10; ++z) {
             const float top = 1 + static_cast<float>((x * 3 + z * 7) % 4) * 0.5f;
             const Vec3 tilt = (x + z) % 5 == 0 ? Vec3{range(-12, 12), 0, 0} : Vec3{};
-            d.ground.push_back(piece(PieceKind::Ground, {x * 5.0f - 22.5f, top / 2, z * 5.0f - 22.5f}, {5, top, 5}, tilt, "Ground", ""));
+            d.ground.push_back(
+                piece(PieceKind::Ground, {x * 5.0f - 22.5f, top / 2, z * 5.0f - 22.5f}, {5, top, 5}, tilt, "Ground", ""));
         }
     for (int i = 0; i < 60; ++i)
-        d.masks.push_back(piece(PieceKind::Mask, {range(-24, 24), range(2, 3.5f), range(-24, 24)}, {range(0.5f, 3), 0.2f, range(0.5f, 3)},
-                                {0, range(0, 90), 0}, "Mask", "Mask"));
+        d.masks.push_back(piece(PieceKind::Mask, {range(-24, 24), range(2, 3.5f), range(-24, 24)},
+                                {range(0.5f, 3), 0.2f, range(0.5f, 3)}, {0, range(0, 90), 0}, "Mask", "Mask"));
     for (int i = 0; i < 40; ++i)
-        d.walls.push_back(piece(PieceKind::Wall, {range(-24, 24), 2, range(-24, 24)}, {range(0.3f, 4), 2, 0.4f}, {0, range(0, 180), 0},
-                                "Level", ""));
+        d.walls.push_back(piece(PieceKind::Wall, {range(-24, 24), 2, range(-24, 24)}, {range(0.3f, 4), 2, 0.4f},
+                                {0, range(0, 180), 0}, "Level", ""));
     d.sellZone.spawnPoint = {0, 1, 0};
     return d;
 }

@@ -32,7 +32,8 @@ double Median(std::vector<double> v) {
 class Selling {
 public:
     explicit Selling(GameStage& stage)
-        : _stage(stage), _crew(*CustomGame::GameManager::Instance()->character),
+        : _stage(stage),
+          _crew(*CustomGame::GameManager::Instance()->character),
           _ui(*CustomGame::GameManager::Instance()->uiManager) {
         const Platform::SceneObject* girl = stage.Level().girl.Get();
         _from = girl ? girl->Tf().Position() : Platform::Vec3{};

@@ -35,7 +35,9 @@ void Box(Transform& parent, Vec3 c, Vec3 size, Vec3 euler = {}) {
 void Ramp(Transform& parent, Vec3 foot, float length, float rise, float width) {
     auto m = std::make_shared<CollisionMesh>();
     const float h = width / 2;
-    m->vertices = {{foot.x, foot.y, foot.z - h}, {foot.x, foot.y, foot.z + h}, {foot.x + length, foot.y + rise, foot.z + h},
+    m->vertices = {{foot.x, foot.y, foot.z - h},
+                   {foot.x, foot.y, foot.z + h},
+                   {foot.x + length, foot.y + rise, foot.z + h},
                    {foot.x + length, foot.y + rise, foot.z - h}};
     m->indices = {0, 1, 2, 0, 2, 3};
     SceneObject& o = SceneObject::Create("Ramp", &parent);
@@ -86,7 +88,8 @@ void CrowdUpdateThirtyAgents(benchmark::State& state) {
         const bool everyFrame = everyFrameRing;
         for (NavAgent* a : agents)
             if (!everyFrame || a == agents[0])
-                if (!a->HasPath() || a->RemainingDistance() < 0.5f) a->SetDestination({rng.Range(3.0f, 57.0f), 0, rng.Range(3.0f, 57.0f)});
+                if (!a->HasPath() || a->RemainingDistance() < 0.5f)
+                    a->SetDestination({rng.Range(3.0f, 57.0f), 0, rng.Range(3.0f, 57.0f)});
     };
     retarget();
     engine.RunFrames(5);  // the clock now gives each update a 1/60 s frame

@@ -43,7 +43,8 @@ void BM_FractalMillion(benchmark::State& state) {
     for (auto _ : state) {
         float sum = 0;
         for (int n = 0; n < 1000000; ++n)
-            sum += noise.getNoise(Vec3{static_cast<float>(n % 1000) * 0.37f, 1.5f, static_cast<float>(n / 1000) * 0.37f}, "ground");
+            sum +=
+                noise.getNoise(Vec3{static_cast<float>(n % 1000) * 0.37f, 1.5f, static_cast<float>(n / 1000) * 0.37f}, "ground");
         benchmark::DoNotOptimize(sum);
     }
 }

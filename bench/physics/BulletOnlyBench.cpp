@@ -32,7 +32,8 @@ struct World {
                 o->getWorldTransform().setOrigin(btVector3(x * 0.25f, 0.15f, z * 0.25f));
                 o->setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_NO_CONTACT_RESPONSE);
                 if (!forceAll) o->setActivationState(ISLAND_SLEEPING);  // skipped by the bounding-box pass
-                world.addCollisionObject(o.get(), btBroadphaseProxy::StaticFilter, btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter);
+                world.addCollisionObject(o.get(), btBroadphaseProxy::StaticFilter,
+                                         btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter);
                 statics.push_back(std::move(o));
             }
         for (int i = 0; i < 30; ++i) {
@@ -50,8 +51,10 @@ struct World {
     void Step(int frame, float extent) {
         for (int i = 0; i < 30; ++i) {
             const float a = frame * 0.04f + static_cast<float>(i);
-            const float cx = extent * (0.1f + 0.8f * static_cast<float>(i % 6) / 5), cz = extent * (0.1f + 0.8f * static_cast<float>(i / 6) / 4);
-            ghosts[static_cast<size_t>(i)]->getWorldTransform().setOrigin(btVector3(cx + 2 * std::cos(a), 0.3f, cz + 2 * std::sin(a)));
+            const float cx = extent * (0.1f + 0.8f * static_cast<float>(i % 6) / 5),
+                        cz = extent * (0.1f + 0.8f * static_cast<float>(i / 6) / 4);
+            ghosts[static_cast<size_t>(i)]->getWorldTransform().setOrigin(
+                btVector3(cx + 2 * std::cos(a), 0.3f, cz + 2 * std::sin(a)));
             world.updateSingleAabb(ghosts[static_cast<size_t>(i)].get());
         }
         world.performDiscreteCollisionDetection();
@@ -67,7 +70,12 @@ void BulletStep(benchmark::State& state) {
     for (int i = 0; i < 5; ++i) w.Step(++frame, static_cast<float>(state.range(0)) * 0.25f);
     for (auto _ : state) w.Step(++frame, static_cast<float>(state.range(0)) * 0.25f);
 }
-BENCHMARK(BulletStep)->Args({200, 1})->Args({200, 0})->Args({400, 0})->ArgNames({"side", "forceAllAabbs"})->Unit(benchmark::kMillisecond);
+BENCHMARK(BulletStep)
+    ->Args({200, 1})
+    ->Args({200, 0})
+    ->Args({400, 0})
+    ->ArgNames({"side", "forceAllAabbs"})
+    ->Unit(benchmark::kMillisecond);
 
 void BulletInsert(benchmark::State& state) {
     for (auto _ : state) {

@@ -68,7 +68,8 @@ void StepAmongStaticTriggers(benchmark::State& state) {
         for (int i = 0; i < 30; ++i) {
             // Each cutter circles its own spot at mower speed (4 units per second, 50 steps a second).
             const float a = frame * 0.08f / 2.0f + i;
-            const float cx = extent * (0.1f + 0.8f * static_cast<float>(i % 6) / 5), cz = extent * (0.1f + 0.8f * static_cast<float>(i / 6) / 4);
+            const float cx = extent * (0.1f + 0.8f * static_cast<float>(i % 6) / 5),
+                        cz = extent * (0.1f + 0.8f * static_cast<float>(i / 6) / 4);
             cutters[static_cast<size_t>(i)]->Tf().SetPosition({cx + 2 * std::cos(a), 0.3f, cz + 2 * std::sin(a)});
         }
     };

@@ -2,8 +2,8 @@
 // log line, the builder, the stamp (installation id, time, online flag, vendor and attribution
 // ids), the event's JSON, its journal record queued for the writer, and online the pending list
 // and the restarted send job, offline the persisted list.
-#include <benchmark/benchmark.h>
 #include <string>
+#include <benchmark/benchmark.h>
 
 #include "platform/log/Log.h"
 #include "platform/net/Network.h"

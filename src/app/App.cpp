@@ -48,7 +48,8 @@ int RunApp(const AppOptions& given) {
         std::fprintf(stderr, "lawncrew: the data directory %s\n", problem.c_str());
         return 2;
     }
-    for (const auto& [option, file] : {std::pair{"--record", &given.recordFile}, std::pair{"--screenshot", &given.screenshotFile}}) {
+    for (const auto& [option, file] :
+         {std::pair{"--record", &given.recordFile}, std::pair{"--screenshot", &given.screenshotFile}}) {
         if (file->empty()) continue;
         if (const std::string clash = DataFileClash(option, *file, *dataDir); !clash.empty()) {
             std::fprintf(stderr, "lawncrew: %s\n", clash.c_str());

@@ -12,8 +12,8 @@
 namespace LawnCrew {
 namespace {
 
-using Platform::AppLifecycleEvent;
 using Platform::Application;
+using Platform::AppLifecycleEvent;
 using ScriptsCore::Tools::Events::GameEventSender;
 
 constexpr Platform::Key kBackgroundKey = Platform::Key::H;
@@ -68,8 +68,8 @@ void AppLifecycle::KeepEverything(const char* why) {
     }
     const bool saved = _preferences.Save();
     if (!saved) Platform::Log::Error("[Lifecycle] the preferences could not be saved to " + _preferences.FilePath().string());
-    Platform::Log::Info(std::string(kBackgroundLine) + why + ", " + std::to_string(kept) + " events in the event file, preferences " +
-                        (saved ? "saved" : "NOT saved"));
+    Platform::Log::Info(std::string(kBackgroundLine) + why + ", " + std::to_string(kept) +
+                        " events in the event file, preferences " + (saved ? "saved" : "NOT saved"));
 }
 
 }  // namespace LawnCrew

@@ -13,15 +13,15 @@
 #include "game/ShopCard.h"
 #include "game/ShopManager.h"
 #include "game/UIManager.h"
-#include "input/VirtualJoystick.h"
 #include "game/level/LevelNavigation.h"
+#include "input/VirtualJoystick.h"
 #include "platform/app/Application.h"
 #include "platform/navigation/NavSurface.h"
 #include "platform/navigation/NavigationServer.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/time/Time.h"
-#include "platform/ui/UiRect.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/UiRect.h"
 #include "ui/ButtonPress.h"
 #include "ui/CanvasManager.h"
 #include "ui/CoreUIManager.h"
@@ -34,10 +34,10 @@ using Platform::Vec3;
 
 namespace {
 
-constexpr float kRestHeight = 0.22f;     // of the screen, where the thumb rests
-constexpr float kFullPush = 1.25f;       // of the stick's radius: full deflection
+constexpr float kRestHeight = 0.22f;  // of the screen, where the thumb rests
+constexpr float kFullPush = 1.25f;    // of the stick's radius: full deflection
 constexpr float kFallbackRadiusPx = 150;
-constexpr float kLevelWeight = 9;        // of a height difference, when blades are sorted by distance
+constexpr float kLevelWeight = 9;  // of a height difference, when blades are sorted by distance
 // A walk's corner counts as passed this close: nearer than a mover's radius, or a corner cut at
 // the top of stairs pushes the mover square into the terrace's edge.
 constexpr float kCornerReached = 0.12f;
@@ -192,7 +192,8 @@ bool Bot::PickBlade(Vec3 from) {
     // The current target stays unless the new one is clearly nearer: no dithering between two.
     CustomGame::Grass* current = _target.Get();
     if (current && current != best && !current->hasLock() && best) {
-        if (const std::optional<float> walk = WalkLength(from, current->Tf().Position()); walk && *walk <= bestWalk + kSwitchMargin)
+        if (const std::optional<float> walk = WalkLength(from, current->Tf().Position());
+            walk && *walk <= bestWalk + kSwitchMargin)
             return true;
     }
     // Nothing walkable: try the nearest anyway; if the mover stalls, it is set aside.

@@ -25,11 +25,11 @@ namespace LawnCrew {
 
 class Bot : public Platform::InputSource {
 public:
-    static constexpr int kFramesBeforePlay = 30;       // a person reads the start screen first
-    static constexpr int kFramesBeforeContinue = 90;   // and looks at the end screen
-    static constexpr int kFramesBetweenTargets = 30;   // how often the nearest blade is looked up again
-    static constexpr int kCandidates = 48;             // blades tried for reachability per look-up
-    static constexpr int kCandidateRounds = 4;         // batches of farther blades tried when none is reachable
+    static constexpr int kFramesBeforePlay = 30;      // a person reads the start screen first
+    static constexpr int kFramesBeforeContinue = 90;  // and looks at the end screen
+    static constexpr int kFramesBetweenTargets = 30;  // how often the nearest blade is looked up again
+    static constexpr int kCandidates = 48;            // blades tried for reachability per look-up
+    static constexpr int kCandidateRounds = 4;        // batches of farther blades tried when none is reachable
     static constexpr int kStuckFrames = 45;
     static constexpr float kStuckDistance = 0.15f;
     static constexpr int kDodgeFrames = 20;

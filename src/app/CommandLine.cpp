@@ -40,17 +40,14 @@ void DescribeOptions(Cli::OptionTable& t, AppOptions& o) {
               "screen height in pixels (default 1920)");
     t.Name("--record", "FILE", o.recordFile, "file", "record this run's input into a replay file");
     t.Name("--replay", "FILE", o.replayFile, "file", "play the input of a replay file");
-    t.Name("--screenshot", "FILE", o.screenshotFile, "file",
-           "write a PNG of the last frame (or of --screenshot-frame N)");
-    t.Integer("--screenshot-frame", "N", o.screenshotFrame, 0, kMaxFrames,
-              "is not a frame number (0 to 1000000000)",
+    t.Name("--screenshot", "FILE", o.screenshotFile, "file", "write a PNG of the last frame (or of --screenshot-frame N)");
+    t.Integer("--screenshot-frame", "N", o.screenshotFrame, 0, kMaxFrames, "is not a frame number (0 to 1000000000)",
               "the frame (from 0) to take the screenshot of; the run ends there");
-    t.Value("--report", "json", "print a JSON report on standard output at exit",
-            [&o](const std::string& v) -> std::string {
-                if (v != "json") return Cli::Quoted(v) + " is not a report format (json)";
-                o.reportJson = true;
-                return {};
-            });
+    t.Value("--report", "json", "print a JSON report on standard output at exit", [&o](const std::string& v) -> std::string {
+        if (v != "json") return Cli::Quoted(v) + " is not a report format (json)";
+        o.reportJson = true;
+        return {};
+    });
     t.Flag("--gles", o.gles,
            "draw on an OpenGL ES 3.0 context, as on a phone (window and\n"
            "--screenshot pictures)");

@@ -10,12 +10,12 @@ namespace LawnCrew {
 struct AppOptions {
     bool help = false;
     bool headless = false;
-    int frames = -1;            // -1: until the game ends (headless: a default run length)
+    int frames = -1;  // -1: until the game ends (headless: a default run length)
     std::optional<unsigned long long> seed;
     std::string dataDir;
     bool reportJson = false;
-    bool release = false;       // a release build: Options::isRelease with its forced values
-    std::string assetsDir;      // empty: $LC_ASSETS, then the installed and source-tree folders
+    bool release = false;   // a release build: Options::isRelease with its forced values
+    std::string assetsDir;  // empty: $LC_ASSETS, then the installed and source-tree folders
     int width = 1080;
     int height = 1920;
     std::string recordFile;

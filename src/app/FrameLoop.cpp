@@ -60,7 +60,8 @@ public:
 private:
     bool Shoot(Platform::Engine& engine) {
         std::string error;
-        auto gl = Platform::HeadlessGl::Open(_s.width, _s.height, error, _s.gles ? Platform::GlApi::Es : Platform::GlApi::Desktop);
+        auto gl =
+            Platform::HeadlessGl::Open(_s.width, _s.height, error, _s.gles ? Platform::GlApi::Es : Platform::GlApi::Desktop);
         if (!gl) {
             Log::Error("[Screenshot] no offscreen GL context for " + _s.screenshotFile + ": " + error);
             return false;

@@ -15,13 +15,13 @@
 namespace LawnCrew {
 
 struct FrameLoopSettings {
-    int frames = -1;           // -1: until the window closes; headless: headlessDefaultFrames
+    int frames = -1;  // -1: until the window closes; headless: headlessDefaultFrames
     int headlessDefaultFrames = 600;
     std::string screenshotFile;
     int screenshotFrame = -1;  // -1: the last frame
     int width = 1080;
     int height = 1920;
-    bool gles = false;         // draw on an OpenGL ES 3.0 context (window and offscreen pictures)
+    bool gles = false;  // draw on an OpenGL ES 3.0 context (window and offscreen pictures)
 };
 
 // What stops a run besides the frame count (the bot's level count, for one).

@@ -13,7 +13,9 @@ FramePacer::FramePacer(Clock::duration period, Clock::duration slack)
     : _period(period), _seconds(std::chrono::duration<double>(period).count()), _slack(slack) {}
 
 FramePacer::FramePacer(double rate, Clock::duration slack)
-    : _period(std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / rate))), _seconds(1.0 / rate), _slack(slack) {}
+    : _period(std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / rate))),
+      _seconds(1.0 / rate),
+      _slack(slack) {}
 
 FramePacer FramePacer::ForDisplay(int refreshHz, bool vsync) {
     const bool paced = vsync && refreshHz > 0;

@@ -43,12 +43,12 @@ MyCamera& BuildCameraRig(Platform::Transform* parent, SceneObject& target, const
         }
     };
 
-    Platform::VirtualCamera& follow = VirtualCameraObject("VcamFollow", root.Tf(), target, layout.followFieldOfView,
-                                                          layout.followOffset, layout.followDamping);
+    Platform::VirtualCamera& follow =
+        VirtualCameraObject("VcamFollow", root.Tf(), target, layout.followFieldOfView, layout.followOffset, layout.followDamping);
     follow.lookAt = target;
     // Straight above the target, so it looks straight down rather than at it (a look-at would be degenerate).
-    Platform::VirtualCamera& dezoom = VirtualCameraObject("VcamDezoom", root.Tf(), target, layout.dezoomFieldOfView,
-                                                          {0, layout.dezoomHeight, 0}, {});
+    Platform::VirtualCamera& dezoom =
+        VirtualCameraObject("VcamDezoom", root.Tf(), target, layout.dezoomFieldOfView, {0, layout.dezoomHeight, 0}, {});
     dezoom.Tf().SetRotation(Platform::Quat::Euler(90, 0, 0));
     dezoom.Object().SetActive(false);
 

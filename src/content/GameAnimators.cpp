@@ -23,9 +23,7 @@ std::shared_ptr<AnimationClip> Clip(std::string name, float length, bool loop, s
 }
 
 // A loop that goes from `a` to `b` and back over `length`.
-FloatCurve Swing(float length, float a, float b) {
-    return FloatCurve({{0, a}, {length * 0.5f, b}, {length, a}});
-}
+FloatCurve Swing(float length, float a, float b) { return FloatCurve({{0, a}, {length * 0.5f, b}, {length, a}}); }
 
 AnimatorTransition On(std::string to, std::string parameter, ConditionMode mode = ConditionMode::If, std::string from = {}) {
     AnimatorTransition t;
@@ -51,10 +49,11 @@ std::shared_ptr<const AnimatorController> MoverBodyController() {
         const std::string driverY = std::string(kDriverChild) + ":localPosition.y";
         const std::string driverLean = std::string(kDriverChild) + ":localEulerAngles.x";
         const float seat = LookMeshes::kSeatHeight;
-        base.states = {{idle, Clip(idle, 1.2f, true, {{mowerY, FloatCurve::Constant(0, 1.2f, 0)},
-                                                      {driverY, Swing(1.2f, seat, seat + 0.015f)}}), 1},
-                       {run, Clip(run, 0.35f, true, {{mowerY, Swing(0.35f, 0, 0.025f)},
-                                                     {driverY, Swing(0.35f, seat, seat + 0.05f)}}), 1}};
+        base.states = {
+            {idle,
+             Clip(idle, 1.2f, true, {{mowerY, FloatCurve::Constant(0, 1.2f, 0)}, {driverY, Swing(1.2f, seat, seat + 0.015f)}}),
+             1},
+            {run, Clip(run, 0.35f, true, {{mowerY, Swing(0.35f, 0, 0.025f)}, {driverY, Swing(0.35f, seat, seat + 0.05f)}}), 1}};
         base.defaultState = idle;
         base.transitions = {On(idle, std::string(CustomGame::HumanPuppet::kTriggerIdle)),
                             On(run, std::string(CustomGame::HumanPuppet::kTriggerRun))};
@@ -63,7 +62,8 @@ std::shared_ptr<const AnimatorController> MoverBodyController() {
         cutting.states = {{"Cut|Off", Clip("Cut|Off", 0.2f, false, {{driverLean, FloatCurve::Constant(0, 0.2f, 0)}}), 1},
                           {"Cut|On", Clip("Cut|On", 0.3f, true, {{driverLean, Swing(0.3f, 6, 12)}}), 1}};
         cutting.defaultState = "Cut|Off";
-        cutting.transitions = {On("Cut|On", cut, ConditionMode::If, "Cut|Off"), On("Cut|Off", cut, ConditionMode::IfNot, "Cut|On")};
+        cutting.transitions = {On("Cut|On", cut, ConditionMode::If, "Cut|Off"),
+                               On("Cut|Off", cut, ConditionMode::IfNot, "Cut|On")};
         c->layers = {std::move(base), std::move(cutting)};
         return c;
     }();
@@ -96,7 +96,8 @@ std::shared_ptr<const AnimatorController> BoatController() {
                        {"Boat|In", Clip("Boat|In", t, false, {{z, FloatCurve::EaseInOut(0, kBoatAwayOffset, t, 0)}}), 1},
                        {"Boat|Out", Clip("Boat|Out", t, false, {{z, FloatCurve::EaseInOut(0, 0, t, kBoatAwayOffset)}}), 1}};
         base.defaultState = "Boat|Away";
-        base.transitions = {On("Boat|In", appear, ConditionMode::If, "Boat|Away"), On("Boat|Out", appear, ConditionMode::IfNot, "Boat|In"),
+        base.transitions = {On("Boat|In", appear, ConditionMode::If, "Boat|Away"),
+                            On("Boat|Out", appear, ConditionMode::IfNot, "Boat|In"),
                             On("Boat|In", appear, ConditionMode::If, "Boat|Out")};
         c->layers = {std::move(base)};
         return c;

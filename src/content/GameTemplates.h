@@ -10,7 +10,7 @@
 namespace Content {
 
 struct MoverLook {
-    float workerScale = 0.85f;  // workers ride smaller mowers than the player's
+    float workerScale = 0.85f;                                        // workers ride smaller mowers than the player's
     float cutterRadius = CustomGame::LevelNavigation::kCutterRadius;  // before the speed upgrade's scale
     float agentRadius = CustomGame::LevelNavigation::kMoverRadius;
     float normalSpeed = 4;

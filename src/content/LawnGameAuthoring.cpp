@@ -1,36 +1,36 @@
 #include "content/LawnGameAuthoring.h"
 
+#include "content/CameraRigAuthoring.h"
 #include "content/GameHudAuthoring.h"
 #include "content/GameTemplates.h"
-#include "content/LevelTemplates.h"
 #include "content/HudLooks.h"
-#include "content/WorldLookAuthoring.h"
+#include "content/JoystickAuthoring.h"
+#include "content/LevelTemplates.h"
 #include "content/ShopPanelAuthoring.h"
+#include "content/WorldLookAuthoring.h"
 #include "frame/CoreGameManager.h"
 #include "game/AllData.h"
 #include "game/Bubblemanager.h"
 #include "game/Character.h"
+#include "game/GameCurveManager.h"
 #include "game/GameManager.h"
 #include "game/LevelManager.h"
+#include "game/MyCamera.h"
 #include "game/PlayerData.h"
-#include "game/PlayerStatsManager.h"
 #include "game/PlayerDataFile.h"
-#include "platform/log/Log.h"
+#include "game/PlayerStatsManager.h"
 #include "game/ShopManager.h"
 #include "game/UIManager.h"
 #include "game/World.h"
 #include "game/level/LevelNavigation.h"
-#include "content/CameraRigAuthoring.h"
-#include "game/GameCurveManager.h"
-#include "content/JoystickAuthoring.h"
-#include "game/MyCamera.h"
 #include "input/VirtualJoystick.h"
+#include "platform/graphics/SpriteArt.h"
+#include "platform/log/Log.h"
 #include "platform/navigation/NavSurface.h"
 #include "platform/rig/FollowOffset.h"
 #include "platform/rig/TargetGroup.h"
 #include "platform/scene/Objects.h"
 #include "platform/scene/SceneObject.h"
-#include "platform/graphics/SpriteArt.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/UiRect.h"
 #include "ui/CoreScreensAuthoring.h"
@@ -78,7 +78,8 @@ SceneObject& BuildFullLoadBubble(SceneObject& hudRoot) {
 
 std::shared_ptr<CustomGame::PlayerData> LawnGameContent::DefaultPlayerData(const std::filesystem::path& assets) {
     auto read = CustomGame::PlayerDataFile::Load(Core::AssetsDirectory::Resolve(assets) / CustomGame::PlayerDataFile::kAsset);
-    if (auto* data = std::get_if<CustomGame::PlayerData>(&read)) return std::make_shared<CustomGame::PlayerData>(std::move(*data));
+    if (auto* data = std::get_if<CustomGame::PlayerData>(&read))
+        return std::make_shared<CustomGame::PlayerData>(std::move(*data));
     // Broken tables: the game still runs, at the starting level of each kind, with nothing to buy.
     Platform::Log::Error(std::get<std::string>(read));
     auto data = std::make_shared<CustomGame::PlayerData>();

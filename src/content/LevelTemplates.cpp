@@ -10,10 +10,10 @@
 #include "game/GrassLevelManager.h"
 #include "game/LadderModule.h"
 #include "game/SellZone.h"
-#include "game/stairs.h"
 #include "game/level/LevelBuilder.h"
 #include "game/level/LevelFile.h"
 #include "game/level/LevelNames.h"
+#include "game/stairs.h"
 #include "platform/animation/Animator.h"
 #include "platform/graphics/MeshRenderer.h"
 #include "platform/log/Log.h"
@@ -41,7 +41,7 @@ struct PieceLook {
 struct LevelLook {
     std::vector<PieceLook> pieces;
     std::vector<std::shared_ptr<Mesh>> ladders;  // in the level's order, in the level's coordinates
-    std::shared_ptr<Material> figures;  // lit white: the seller's and the boat's vertex colours show
+    std::shared_ptr<Material> figures;           // lit white: the seller's and the boat's vertex colours show
 };
 
 // Width of a mown band on the lawn, in world units.
@@ -126,9 +126,8 @@ void Decorate(SceneObject& root, const LevelDescription& level, const LevelLook&
 
 Template LevelTemplates::FromDescription(const LevelDescription& level, const GrassBlades& blades) {
     std::shared_ptr<const LevelLook> look = MakeLook(level);
-    return CustomGame::LevelBuilder::Build(level, [look, blades](SceneObject& root, const LevelDescription& d) {
-        Decorate(root, d, *look, blades);
-    });
+    return CustomGame::LevelBuilder::Build(
+        level, [look, blades](SceneObject& root, const LevelDescription& d) { Decorate(root, d, *look, blades); });
 }
 
 std::vector<Template> LevelTemplates::FromFolder(const std::filesystem::path& folder, const GrassBlades& blades) {

@@ -10,7 +10,7 @@ namespace Content {
 // What the command line changes in the authored content; the authoring hands each setting to
 // what it builds.
 struct LaunchSettings {
-    std::optional<bool> release;  // overrides the options object's isRelease
+    std::optional<bool> release;   // overrides the options object's isRelease
     std::filesystem::path assets;  // the authored data's folder; empty: the default lookup
     std::string eventEndpoint;     // where event batches go; empty: the publishing configuration's
     int startLevel = 0;            // 0: the saved level; else the level gamestat starts here (development builds)

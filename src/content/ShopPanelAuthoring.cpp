@@ -20,8 +20,7 @@ constexpr float kCardSpacing = 340;
 constexpr Platform::Vec2 kCardSize{300, 220};
 
 void Card(Platform::SceneObject& panel, const char* name, const char* title, UpgradableType type, float x) {
-    Platform::Button& button =
-        Ui::LabelledButton(panel, name, {{0.5f, 1}, {x, kCardsTop}, kCardSize}, Ui::kBadge, title, 40);
+    Platform::Button& button = Ui::LabelledButton(panel, name, {{0.5f, 1}, {x, kCardsTop}, kCardSize}, Ui::kBadge, title, 40);
     Platform::SceneObject& card = button.Object();
     Platform::SceneObject& level = Ui::Node(card, "Level", {{0.5f, 1}, {0, -12}, {kCardSize.x, 50}});
     Platform::SceneObject& price = Ui::Node(card, "Price", {{0.5f, 0}, {0, 12}, {kCardSize.x, 50}});
@@ -49,7 +48,8 @@ Platform::SceneObject& BuildNextLevelButton(Platform::SceneObject& hudRoot, Cust
     // shows over the HUD when the level is done.
     constexpr Platform::Vec2 kSize{420, 96};
     constexpr float kTop = kCardsTop + kSize.y + 6;
-    Platform::Button& button = Ui::LabelledButton(hudRoot, "NextLevelButton", {{0.5f, 1}, {0, kTop}, kSize}, Ui::kGo, "Next level", 44);
+    Platform::Button& button =
+        Ui::LabelledButton(hudRoot, "NextLevelButton", {{0.5f, 1}, {0, kTop}, kSize}, Ui::kGo, "Next level", 44);
     Platform::Ref<CustomGame::GameManager> target = &game;
     button.OnClick().AddListener([target] {
         if (CustomGame::GameManager* gm = target.Get()) gm->startEndProcess();

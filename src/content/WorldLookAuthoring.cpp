@@ -39,14 +39,16 @@ SceneObject& BuildWorldLook(SceneObject& parent) {
 
     SceneObject& water = SceneObject::Create("Water", &root.Tf());
     water.Tf().SetPosition({0, kWaterLevel, 0});
-    water.AddComponent<MeshRenderer>(MeshShapes::Plane(kWaterSize, kWaterSize), Material::Create(Material::kLit, kWater, "Water"));
+    water.AddComponent<MeshRenderer>(MeshShapes::Plane(kWaterSize, kWaterSize),
+                                     Material::Create(Material::kLit, kWater, "Water"));
     return root;
 }
 
 void MarkShopArea(SceneObject& shopArea, float radius) {
     SceneObject& marker = SceneObject::Create("Marker", &shopArea.Tf());
     marker.Tf().SetLocalPosition({0, 0.02f, 0});
-    auto& disc = marker.AddComponent<MeshRenderer>(MeshShapes::Cylinder(1, 0.02f, 32), Material::Create(Material::kUnlit, kShopArea, "ShopArea"));
+    auto& disc = marker.AddComponent<MeshRenderer>(MeshShapes::Cylinder(1, 0.02f, 32),
+                                                   Material::Create(Material::kUnlit, kShopArea, "ShopArea"));
     disc.SetMeshScale({radius, 1, radius});
 }
 

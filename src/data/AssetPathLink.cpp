@@ -81,8 +81,8 @@ bool AssetPathLink::CheckIntegrity() const {
 }
 
 std::string AssetPathLink::ToString() const {
-    return "[AssetPathLink] nameObject: " + nameObject + " (" + EnumName(typeAsset) + ") isInOneScene: " +
-           BoolText(isInOneScene) + " pathResources: " + pathResources + " pathGlobal: " + pathGlobal +
+    return "[AssetPathLink] nameObject: " + nameObject + " (" + EnumName(typeAsset) +
+           ") isInOneScene: " + BoolText(isInOneScene) + " pathResources: " + pathResources + " pathGlobal: " + pathGlobal +
            " objCreated: " + (objCreated ? "YES" : "NO") + " hasObject: " + BoolText(hasObject);
 }
 

@@ -24,8 +24,8 @@ enum class AssetType {
 template <>
 struct EnumInfo<AssetType> {
     static constexpr std::array<std::string_view, 19> names{
-        "None", "Material", "Texture2D", "", "Audioclip", "", "TextAsset", "Animation", "Mesh3D", "",
-        "",     "",         "Font",      "", "Shader",    "Sprite", "Texture3D", "Cubemap", "DefaultAsset"};
+        "None", "Material", "Texture2D", "", "Audioclip", "",       "TextAsset", "Animation", "Mesh3D",      "",
+        "",     "",         "Font",      "", "Shader",    "Sprite", "Texture3D", "Cubemap",   "DefaultAsset"};
 };
 
 }  // namespace Core

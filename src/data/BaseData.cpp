@@ -2,8 +2,8 @@
 
 #include "data/SaveManager.h"
 #include "data/TableIntegrity.h"
-#include "utils/ICoreGame.h"
 #include "platform/log/Log.h"
+#include "utils/ICoreGame.h"
 
 namespace Core {
 namespace {
@@ -24,22 +24,22 @@ void BaseData::LoadFromLocalSave() {
 
 bool BaseData::CheckIntegrity() {
     if (ICoreGame::CurrentOptions().isRelease) return false;
-    CheckTableKeys<EnumTextCustom>(allInfosText, kTag, "allInfosText", "Text",
-                                   [](const InfoText& t) { return t.TypeText.valCustom; },
-                                   [](const InfoText& t) { return t.TypeText.ToString(); });
-    CheckTableKeys<EnumSoundCustom>(allSoundInfos, kTag, "allSoundInfos", "Sound",
-                                    [](const SoundInfos& e) { return e.TypeSound.valCustom; },
-                                    [](const SoundInfos& e) { return e.TypeSound.ToString(); });
+    CheckTableKeys<EnumTextCustom>(
+        allInfosText, kTag, "allInfosText", "Text", [](const InfoText& t) { return t.TypeText.valCustom; },
+        [](const InfoText& t) { return t.TypeText.ToString(); });
+    CheckTableKeys<EnumSoundCustom>(
+        allSoundInfos, kTag, "allSoundInfos", "Sound", [](const SoundInfos& e) { return e.TypeSound.valCustom; },
+        [](const SoundInfos& e) { return e.TypeSound.ToString(); });
     for (const SoundInfos& e : allSoundInfos) e.CheckIntegrity();
-    CheckTableKeys<EnumEffectVFXCustom>(allVFXInfos, kTag, "allSFXInfos", "VFX",
-                                        [](const SpecialEffectInfos& e) { return e.TypeVFX.valCustom; },
-                                        [](const SpecialEffectInfos& e) { return e.TypeVFX.ToString(); });
-    CheckTableKeys<EnumTutorialScreen>(allTutorialPopups, kTag, "allTutorialPopups", "Tutorial",
-                                       [](const InfoTutorial& e) { return e.Type; },
-                                       [](const InfoTutorial& e) { return EnumName(e.Type); });
-    CheckTableKeys<EnumGamestatTypeCustom>(allGameStats, kTag, "allGameStats", "Game Stat",
-                                           [](const InfoGamestat& e) { return e.Type.valCustom; },
-                                           [](const InfoGamestat& e) { return e.Type.ToString(); });
+    CheckTableKeys<EnumEffectVFXCustom>(
+        allVFXInfos, kTag, "allSFXInfos", "VFX", [](const SpecialEffectInfos& e) { return e.TypeVFX.valCustom; },
+        [](const SpecialEffectInfos& e) { return e.TypeVFX.ToString(); });
+    CheckTableKeys<EnumTutorialScreen>(
+        allTutorialPopups, kTag, "allTutorialPopups", "Tutorial", [](const InfoTutorial& e) { return e.Type; },
+        [](const InfoTutorial& e) { return EnumName(e.Type); });
+    CheckTableKeys<EnumGamestatTypeCustom>(
+        allGameStats, kTag, "allGameStats", "Game Stat", [](const InfoGamestat& e) { return e.Type.valCustom; },
+        [](const InfoGamestat& e) { return e.Type.ToString(); });
     return true;
 }
 

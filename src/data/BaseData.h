@@ -6,10 +6,10 @@
 #include "data/CustomKinds.h"
 #include "data/InfoGamestat.h"
 #include "data/InfoText.h"
-#include "platform/scene/Component.h"
+#include "data/InfoTutorial.h"
 #include "data/SoundInfos.h"
 #include "data/SpecialEffectInfos.h"
-#include "data/InfoTutorial.h"
+#include "platform/scene/Component.h"
 
 namespace Core {
 
@@ -17,11 +17,11 @@ class ICoreGame;
 
 class BaseData : public Platform::Component {
 public:
-    std::vector<InfoText> allInfosText;            // indexed by EnumTextCustom
-    std::vector<SoundInfos> allSoundInfos;         // indexed by EnumSoundCustom
-    std::vector<SpecialEffectInfos> allVFXInfos;   // indexed by EnumEffectVFXCustom
-    std::vector<InfoTutorial> allTutorialPopups;   // indexed by EnumTutorialScreen
-    std::vector<InfoGamestat> allGameStats;        // indexed by EnumGamestatTypeCustom
+    std::vector<InfoText> allInfosText;           // indexed by EnumTextCustom
+    std::vector<SoundInfos> allSoundInfos;        // indexed by EnumSoundCustom
+    std::vector<SpecialEffectInfos> allVFXInfos;  // indexed by EnumEffectVFXCustom
+    std::vector<InfoTutorial> allTutorialPopups;  // indexed by EnumTutorialScreen
+    std::vector<InfoGamestat> allGameStats;       // indexed by EnumGamestatTypeCustom
 
     InfoText& getInfoText(EnumTextCustom type) { return allInfosText.at(static_cast<size_t>(type)); }
     SoundInfos& GetSoundInfos(EnumSoundCustom type) { return allSoundInfos.at(static_cast<size_t>(type)); }

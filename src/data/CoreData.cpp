@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "data/BaseData.h"
+#include "data/IPool.h"
 #include "data/SaveManager.h"
 #include "data/TableIntegrity.h"
-#include "utils/ICoreGame.h"
 #include "platform/log/Log.h"
-#include "data/IPool.h"
+#include "utils/ICoreGame.h"
 #include "utils/Tools.h"
 
 namespace Core {
@@ -37,16 +37,16 @@ void CoreData::OnDestroyed() {
 void CoreData::CheckIntegrity() const {
     if (ICoreGame::CurrentOptions().isRelease) return;
     if (!publishingConfig.IsAlive()) Platform::Log::Error(std::string(kTag) + "Config File is not present");
-    CheckTableKeys<EnumTextType>(allInfosText, kTag, "allInfosText", "Text",
-                                 [](const InfoText& t) { return t.TypeText.valStandard; },
-                                 [](const InfoText& t) { return t.TypeText.ToString(); });
-    CheckTableKeys<SoundRef>(allSoundInfos, kTag, "allSoundInfos", "Sound",
-                             [](const SoundInfos& e) { return e.TypeSound.valStandard; },
-                             [](const SoundInfos& e) { return e.TypeSound.ToString(); });
+    CheckTableKeys<EnumTextType>(
+        allInfosText, kTag, "allInfosText", "Text", [](const InfoText& t) { return t.TypeText.valStandard; },
+        [](const InfoText& t) { return t.TypeText.ToString(); });
+    CheckTableKeys<SoundRef>(
+        allSoundInfos, kTag, "allSoundInfos", "Sound", [](const SoundInfos& e) { return e.TypeSound.valStandard; },
+        [](const SoundInfos& e) { return e.TypeSound.ToString(); });
     for (const SoundInfos& e : allSoundInfos) e.CheckIntegrity();
-    CheckTableKeys<EffectType>(allSFXInfos, kTag, "allSFXInfos", "VFX",
-                               [](const SpecialEffectInfos& e) { return e.TypeVFX.valStandard; },
-                               [](const SpecialEffectInfos& e) { return e.TypeVFX.ToString(); });
+    CheckTableKeys<EffectType>(
+        allSFXInfos, kTag, "allSFXInfos", "VFX", [](const SpecialEffectInfos& e) { return e.TypeVFX.valStandard; },
+        [](const SpecialEffectInfos& e) { return e.TypeVFX.ToString(); });
 }
 
 void CoreData::InitAllPools() {

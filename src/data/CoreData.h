@@ -10,13 +10,13 @@
 #include "data/EnumTextType.h"
 #include "data/InfoGamestat.h"
 #include "data/InfoText.h"
+#include "data/SoundInfos.h"
 #include "data/SoundRef.h"
+#include "data/SpecialEffectInfos.h"
 #include "platform/math/Vec.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Handle.h"
 #include "platform/scene/Template.h"
-#include "data/SoundInfos.h"
-#include "data/SpecialEffectInfos.h"
 
 namespace ScriptsCore::Tools {
 class PublishingConfig;
@@ -32,14 +32,14 @@ public:
     static CoreData* Instance() { return _intance; }
 
     Platform::Ref<ScriptsCore::Tools::PublishingConfig> publishingConfig;
-    std::vector<InfoText> allInfosText;            // indexed by EnumTextType
-    std::vector<InfoGamestat> allInfosGamestat;    // indexed by EnumGamestatTypeStd
+    std::vector<InfoText> allInfosText;          // indexed by EnumTextType
+    std::vector<InfoGamestat> allInfosGamestat;  // indexed by EnumGamestatTypeStd
     std::vector<EnumGamestatTypeStd> allGamestatShowingOnDeath;
-    std::vector<SoundInfos> allSoundInfos;         // indexed by SoundRef
-    std::vector<SpecialEffectInfos> allSFXInfos;   // indexed by EffectType
+    std::vector<SoundInfos> allSoundInfos;        // indexed by SoundRef
+    std::vector<SpecialEffectInfos> allSFXInfos;  // indexed by EffectType
     Platform::Color colorGood;
     Platform::Color colorBad;
-    Platform::Template prefabOptions;              // builds the options object
+    Platform::Template prefabOptions;  // builds the options object
     Platform::Ref<Platform::SceneObject> rootSpecialEffects;
 
     // Table entries; an index beyond a table is an authoring error and throws.

@@ -23,10 +23,20 @@ enum class EffectType {
 
 template <>
 struct EnumInfo<EffectType> {
-    static constexpr std::array<std::string_view, 14> names{
-        "None",       "FlyingTextScoreSmall",   "Blink",         "DefaultFirework", "EnterFever",
-        "BlinkYellow", "WindUp",                "TouchAStar",    "ExplosionCartoonSimple", "GetSpeedBonus",
-        "GetCoin",    "Death",                  "FlyingTextScoreNormal", "FlyingText3D"};
+    static constexpr std::array<std::string_view, 14> names{"None",
+                                                            "FlyingTextScoreSmall",
+                                                            "Blink",
+                                                            "DefaultFirework",
+                                                            "EnterFever",
+                                                            "BlinkYellow",
+                                                            "WindUp",
+                                                            "TouchAStar",
+                                                            "ExplosionCartoonSimple",
+                                                            "GetSpeedBonus",
+                                                            "GetCoin",
+                                                            "Death",
+                                                            "FlyingTextScoreNormal",
+                                                            "FlyingText3D"};
 };
 
 }  // namespace Core

@@ -24,9 +24,8 @@ enum class EnumGamestatTypeStd {
 template <>
 struct EnumInfo<EnumGamestatTypeStd> {
     static constexpr std::array<std::string_view, 13> names{
-        "None",     "Score",         "TimePlayedSecs", "Distance",      "Death",
-        "Level",    "LevelProgress", "TimeSinceAppLaunchSecs", "Obstacle", "Bonus",
-        "NbGames",  "SoftCurrency",  "HardCurrency"};
+        "None",     "Score", "TimePlayedSecs", "Distance",     "Death",       "Level", "LevelProgress", "TimeSinceAppLaunchSecs",
+        "Obstacle", "Bonus", "NbGames",        "SoftCurrency", "HardCurrency"};
 };
 
 }  // namespace Core

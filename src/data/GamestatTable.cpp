@@ -29,8 +29,8 @@ std::vector<InfoGamestat> GamestatTable::Load(const std::filesystem::path& file)
         return table;
     }
     if (doc->size() != count)
-        report.Problem("", "holds " + std::to_string(doc->size()) + " entries, one per standard gamestat (" + std::to_string(count) +
-                               ") is needed");
+        report.Problem("", "holds " + std::to_string(doc->size()) + " entries, one per standard gamestat (" +
+                               std::to_string(count) + ") is needed");
 
     for (size_t i = 0; i < doc->size() && i < count; ++i) {
         JsonFields f(report, (*doc)[i], JsonPath("", i));
@@ -45,8 +45,8 @@ std::vector<InfoGamestat> GamestatTable::Load(const std::filesystem::path& file)
         f.RejectUnknown();
         // Lookups go by position: an entry of another kind here would answer for the wrong stat.
         if (s.Type.valCustom != EnumGamestatTypeCustom::None || static_cast<size_t>(s.Type.valStandard) != i) {
-            f.FailHere("is \"" + s.Type.ToString() + "\" but this place is for \"" + EnumName(static_cast<EnumGamestatTypeStd>(i)) +
-                       "\"; the entry is ignored");
+            f.FailHere("is \"" + s.Type.ToString() + "\" but this place is for \"" +
+                       EnumName(static_cast<EnumGamestatTypeStd>(i)) + "\"; the entry is ignored");
             continue;
         }
         table[i] = std::move(s);

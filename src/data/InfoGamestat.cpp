@@ -5,8 +5,8 @@
 #include "data/BaseData.h"
 #include "data/CoreData.h"
 #include "data/SaveManager.h"
-#include "utils/ICoreGame.h"
 #include "platform/log/Log.h"
+#include "utils/ICoreGame.h"
 #include "utils/Tools.h"
 
 namespace Core {

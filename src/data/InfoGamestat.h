@@ -82,8 +82,12 @@ public:
     static std::vector<InfoGamestat*> GetAllGamestats();
 
     static void AddToValueCurrent(EnumGamestatTypeStd type, float valToAdd_) { GetGameStat(type).AddToValueCurrent(valToAdd_); }
-    static void SetNewValueCurrent(EnumGamestatTypeStd type, float valCurrentNew_) { GetGameStat(type).SetNewValueCurrent(valCurrentNew_); }
-    static void AddToValuePersistent(EnumGamestatTypeStd type, float valToAdd_) { GetGameStat(type).AddToValuePersistent(valToAdd_); }
+    static void SetNewValueCurrent(EnumGamestatTypeStd type, float valCurrentNew_) {
+        GetGameStat(type).SetNewValueCurrent(valCurrentNew_);
+    }
+    static void AddToValuePersistent(EnumGamestatTypeStd type, float valToAdd_) {
+        GetGameStat(type).AddToValuePersistent(valToAdd_);
+    }
     static void SetNewValuePersistent(EnumGamestatTypeStd type, int valPersistentNew_);
     static float GetValueCurrent(EnumGamestatTypeStd type) { return GetGameStat(type).ValueCurrent(); }
     static float GetValueCurrent(EnumGamestatTypeCustom type) { return GetGameStat(type).ValueCurrent(); }

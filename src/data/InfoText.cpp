@@ -4,10 +4,10 @@
 
 #include "data/BaseData.h"
 #include "data/CoreData.h"
-#include "utils/ICoreGame.h"
 #include "platform/app/Application.h"
 #include "platform/log/Log.h"
 #include "platform/scene/Engine.h"
+#include "utils/ICoreGame.h"
 
 namespace Core {
 namespace {

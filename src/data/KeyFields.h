@@ -25,7 +25,8 @@ void ReadKey(JsonFields& fields, const char* name, Key& out) {
     if (v->is_string()) ok = standard(*v);
     else if (v->is_object() && v->size() == 1 && v->contains("standard")) ok = standard(v->at("standard"));
     else if (v->is_object() && v->size() == 1 && v->contains("custom")) ok = custom(v->at("custom"));
-    if (!ok) fields.Fail(name, "must name a kind: \"Name\", {\"standard\": \"Name\"} or {\"custom\": \"Name\"}, with a known name");
+    if (!ok)
+        fields.Fail(name, "must name a kind: \"Name\", {\"standard\": \"Name\"} or {\"custom\": \"Name\"}, with a known name");
 }
 
 }  // namespace Core

@@ -1,13 +1,13 @@
 #include "data/SaveManager.h"
 
 #include "data/InfoGamestat.h"
+#include "data/InfoTutorial.h"
 #include "data/ProgressSimulator.h"
+#include "data/Quest.h"
 #include "data/StoredValues.h"
-#include "utils/ICoreGame.h"
 #include "platform/log/Log.h"
 #include "platform/storage/Preferences.h"
-#include "data/InfoTutorial.h"
-#include "data/Quest.h"
+#include "utils/ICoreGame.h"
 
 namespace Core {
 namespace {
@@ -71,9 +71,7 @@ float SaveManager::Load(std::string_view keySave, float valDefault_) const {
     return UseStore() ? StoredValues::Checked(keySave, Store().GetFloat(keySave, valDefault_), valDefault_) : valDefault_;
 }
 
-bool SaveManager::Load(std::string_view keySave, bool valDefault_) const {
-    return Load(keySave, valDefault_ ? 1 : 0) == 1;
-}
+bool SaveManager::Load(std::string_view keySave, bool valDefault_) const { return Load(keySave, valDefault_ ? 1 : 0) == 1; }
 
 void SaveManager::Save(std::string_view keySave, int valToSave_) {
     if (!IsSaveAllowed) return;

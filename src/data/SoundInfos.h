@@ -5,12 +5,12 @@
 #include <optional>
 #include <vector>
 
+#include "data/AudioTemplate.h"
+#include "data/SoundSettings.h"
+#include "data/SoundStyle.h"
 #include "data/TypeOfSound.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/scene/Handle.h"
-#include "data/AudioTemplate.h"
-#include "data/SoundStyle.h"
-#include "data/SoundSettings.h"
 
 namespace Core {
 

@@ -24,7 +24,8 @@ std::string Number(float v) {
 
 float StoredValues::Checked(std::string_view key, float stored, float def, std::optional<StoredRange> range) {
     if (!std::isfinite(stored)) {
-        Platform::Log::Error(kTag + std::string(key) + "\" = " + Number(stored) + " is not a finite number; using " + Number(def));
+        Platform::Log::Error(kTag + std::string(key) + "\" = " + Number(stored) + " is not a finite number; using " +
+                             Number(def));
         return def;
     }
     if (!range || (stored >= range->lo && stored <= range->hi)) return stored;
@@ -44,14 +45,11 @@ int StoredValues::Checked(std::string_view key, int stored, int lo, int hi) {
 
 std::optional<StoredRange> StoredValues::GamestatRange(EnumGamestatTypeStd type, bool aggregate) {
     switch (type) {
-        case EnumGamestatTypeStd::Level:
-            return aggregate ? kCount : StoredRange{1, kMaxCount};
+        case EnumGamestatTypeStd::Level: return aggregate ? kCount : StoredRange{1, kMaxCount};
         case EnumGamestatTypeStd::SoftCurrency:
         case EnumGamestatTypeStd::HardCurrency:
-        case EnumGamestatTypeStd::NbGames:
-            return kCount;
-        default:
-            return std::nullopt;
+        case EnumGamestatTypeStd::NbGames: return kCount;
+        default: return std::nullopt;
     }
 }
 

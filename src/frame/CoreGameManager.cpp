@@ -92,7 +92,9 @@ int CoreGameManager::DisplayedLevel() const {
 }
 
 float CoreGameManager::LevelProgression() const { return InfoGamestat::GetValueCurrent(EnumGamestatTypeStd::LevelProgress); }
-float CoreGameManager::TimePlayedTotalSecs() const { return InfoGamestat::GetValueCumulated(EnumGamestatTypeStd::TimePlayedSecs); }
+float CoreGameManager::TimePlayedTotalSecs() const {
+    return InfoGamestat::GetValueCumulated(EnumGamestatTypeStd::TimePlayedSecs);
+}
 Platform::SceneObject* CoreGameManager::SpecialEffectsRoot() const {
     Core::CoreData* data = CoreData.Get();
     return data ? data->rootSpecialEffects.Get() : nullptr;

@@ -35,9 +35,7 @@ class Options;
 class ColliderLink;
 class InfoTutorial;
 
-class CoreGameManager : public Platform::Component,
-                        public ScriptsCore::Tools::CoroutineLauncher,
-                        public ICoreGame {
+class CoreGameManager : public Platform::Component, public ScriptsCore::Tools::CoroutineLauncher, public ICoreGame {
 public:
     CoreGameManager();
     ~CoreGameManager() override;

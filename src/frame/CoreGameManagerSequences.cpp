@@ -133,43 +133,43 @@ Routine CoreGameManager::coroutineLoadAtStart() {
         created->Init();
         _options = created;
     }
-    CreateRandomGenerator();  // 4
+    CreateRandomGenerator();                                                                       // 4
     _criticalFramerateEventSender = std::make_unique<Events::CriticalFramerateEventSenderImpl>();  // 5
-    WireAndInitBeforeLoading();  // 6
-    co_await Loader->StartLoading(5, {}, EnumLoadingType::LoadAtInit);  // 7
-    InitManagers();  // 8
-    _advancementEventManager = std::make_unique<AdvancementEventManagerImpl>();  // 9
+    WireAndInitBeforeLoading();                                                                    // 6
+    co_await Loader->StartLoading(5, {}, EnumLoadingType::LoadAtInit);                             // 7
+    InitManagers();                                                                                // 8
+    _advancementEventManager = std::make_unique<AdvancementEventManagerImpl>();                    // 9
     _adsEventStrategy = std::make_unique<Events::AdsEventStrategyImpl>(EventManager());
     _criticalFramerateEventSender->Init(EventManager(), this, FpsManager(), GameOptions().CriticalFpsLimit,  // 10
                                         GameOptions().isRelease);
-    co_await Loader->UpdateLoadingOneStep();  // 11
-    CoreData->LoadFromLocalSave();  // 12
+    co_await Loader->UpdateLoadingOneStep();                                                // 11
+    CoreData->LoadFromLocalSave();                                                          // 12
     co_await Need(GameManagerSpecific, "GameManagerSpecific").coroutineLoadAtStart(*this);  // 13
-    co_await Loader->UpdateLoadingOneStep();  // 14
-    Need(SoundManager, "SoundManager").Init(*this);  // 15
-    _currencyManager = std::make_unique<CurrencyManagerImpl>(  // 16
+    co_await Loader->UpdateLoadingOneStep();                                                // 14
+    Need(SoundManager, "SoundManager").Init(*this);                                         // 15
+    _currencyManager = std::make_unique<CurrencyManagerImpl>(                               // 16
         EventManager(), &CoreData->getInfoGamestat(EnumGamestatTypeStd::SoftCurrency),
         &CoreData->getInfoGamestat(EnumGamestatTypeStd::HardCurrency));
     EventManager()->SendApplicationStartEvent(GameManagerSpecific->GetNbMaxLevel());  // 17
-    if (!_advancementEventManager->IsInit()) Log::Warning(kMsgAdvancementNotSetUp);  // 18
-    TogglePause(false, false);  // 19
-    co_await crtn_NewGame();  // 20
-    if (IsIosAtLeast(14, 5)) EventManager()->EnableTrackingTransparency(true);  // 21
-    Loader->EndLoading();  // 22
+    if (!_advancementEventManager->IsInit()) Log::Warning(kMsgAdvancementNotSetUp);   // 18
+    TogglePause(false, false);                                                        // 19
+    co_await crtn_NewGame();                                                          // 20
+    if (IsIosAtLeast(14, 5)) EventManager()->EnableTrackingTransparency(true);        // 21
+    Loader->EndLoading();                                                             // 22
     _hasGameLoaded = true;
 }
 
 Routine CoreGameManager::crtn_NewGame() {
-    CreateRandomGenerator();  // 1
-    Need(CoreData, "CoreData").Reset();  // 2
+    CreateRandomGenerator();                               // 1
+    Need(CoreData, "CoreData").Reset();                    // 2
     Need(TransitionManager, "TransitionManager").Reset();  // 3
     Need(UIManager, "UIManager").Reset();
     Need(TimeManager, "TimeManager").Reset();
     if (_advancementEventManager && _advancementEventManager->IsInit()) _advancementEventManager->Reset();  // 4
-    InfoGamestat::AddToValueCurrent(EnumGamestatTypeStd::NbGames, 1);  // 5
+    InfoGamestat::AddToValueCurrent(EnumGamestatTypeStd::NbGames, 1);                                       // 5
     InfoGamestat::SetNewValueCurrent(EnumGamestatTypeStd::LevelProgress, 0);
     co_await Need(GameManagerSpecific, "GameManagerSpecific").ctrn_NewGame();  // 6
-    const int level = RealLevel();  // 7
+    const int level = RealLevel();                                             // 7
     EventManager()->SendStartLevelEvent(GameManagerSpecific->GetNbMaxObstacleForLevel(level),
                                         GameManagerSpecific->GetNbMaxBonusForLevel(level));
 }
@@ -183,18 +183,18 @@ void CoreGameManager::OnFrame() {
 void CoreGameManager::Tick() {
     const float dt = Platform::Time::frameDelta();
     Core::CoreData& data = *CoreData;
-    data.getInfoGamestat(EnumGamestatTypeStd::TimeSinceAppLaunchSecs).AddToValueCurrent(dt);  // 2
+    data.getInfoGamestat(EnumGamestatTypeStd::TimeSinceAppLaunchSecs).AddToValueCurrent(dt);               // 2
     if (IsGameRunning()) data.getInfoGamestat(EnumGamestatTypeStd::TimePlayedSecs).AddToValueCurrent(dt);  // 3
-    _adsEventStrategy->UpdateTime(dt);  // 4
-    SoundManager->DoUpdate();  // 5
-    InputManager->DoUpdate();  // 6
-    TutoManager->DoUpdate();  // 7
-    TimeManager->DoUpdate();  // 8
-    GameManagerSpecific->DoUpdate();  // 9
-    data.DoUpdate();  // 10
-    UIManager->DoUpdate();  // 11
-    CullingManager->UpdateCullingGroup();  // 12
-    InputManager->DoUpdateAfterAll();  // 13
+    _adsEventStrategy->UpdateTime(dt);                                                                     // 4
+    SoundManager->DoUpdate();                                                                              // 5
+    InputManager->DoUpdate();                                                                              // 6
+    TutoManager->DoUpdate();                                                                               // 7
+    TimeManager->DoUpdate();                                                                               // 8
+    GameManagerSpecific->DoUpdate();                                                                       // 9
+    data.DoUpdate();                                                                                       // 10
+    UIManager->DoUpdate();                                                                                 // 11
+    CullingManager->UpdateCullingGroup();                                                                  // 12
+    InputManager->DoUpdateAfterAll();                                                                      // 13
 }
 
 void CoreGameManager::OnFixedStep() {

@@ -7,8 +7,8 @@
 #include "frame/Loader.h"
 #include "platform/app/Application.h"
 #include "platform/audio/AudioListener.h"
-#include "platform/scene/Scenes.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/scene/Scenes.h"
 #include "platform/services/OutsideServices.h"
 #include "platform/time/Time.h"
 #include "platform/ui/Image.h"
@@ -75,9 +75,9 @@ Platform::Routine SceneLoader::crtn_SceneSequence() {
         ShowProgress(Lerp(0.05f, 0.5f, load->Progress()));
         co_await NextFrame();
     }
-    while (!Game) co_await NextFrame();  // 3
+    while (!Game) co_await NextFrame();                                                // 3
     if (Platform::AudioListener* ears = audioListener.Get()) ears->SetEnabled(false);  // 4
-    while (Game && Game->Loader && Game->Loader->IsLoading()) {  // 5
+    while (Game && Game->Loader && Game->Loader->IsLoading()) {                        // 5
         ShowProgress(Lerp(0.5f, 1.0f, Game->Loader->Progress()));
         co_await NextFrame();
     }

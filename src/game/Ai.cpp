@@ -15,8 +15,8 @@
 #include "platform/graphics/Renderer.h"
 #include "platform/math/Quat.h"
 #include "platform/navigation/NavAgent.h"
-#include "platform/navigation/NavigationServer.h"
 #include "platform/navigation/NavSurface.h"
+#include "platform/navigation/NavigationServer.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/scene/SceneObject.h"
@@ -130,8 +130,7 @@ Grass* Ai::hasDetectedGrass() {
         const float distance = offset.Length();
         if (distance <= kMinGrassDistance) continue;
         const Vec3 dir = offset / distance;
-        const float angle =
-            std::acos(Platform::Mathf::Clamp(Vec3::Dot(forward, dir), -1, 1)) * Platform::Mathf::Rad2Deg;
+        const float angle = std::acos(Platform::Mathf::Clamp(Vec3::Dot(forward, dir), -1, 1)) * Platform::Mathf::Rad2Deg;
         if (angle >= halfAngle) continue;
         Grass* blade = o.Get<Grass>();
         if (!blade || blade->hasLock()) continue;

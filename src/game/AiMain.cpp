@@ -79,7 +79,8 @@ void AiMain::startEndCinematicAi() {
         Ai* worker = ref.Get();
         if (!worker) continue;
         worker->startEndCinematicAi();
-        if (Platform::NavAgent* wa = worker->agent.Get()) wa->SetAvoidancePriority(Platform::Random::Range(kPriorityMin, kPriorityMaxExclusive));
+        if (Platform::NavAgent* wa = worker->agent.Get())
+            wa->SetAvoidancePriority(Platform::Random::Range(kPriorityMin, kPriorityMaxExclusive));
         worker->feedDirection(home);
     }
     feedDirection(home);

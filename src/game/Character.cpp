@@ -158,8 +158,8 @@ void Character::updateCrosshair() {
     static const uint32_t mask = Platform::Layers::Mask({LevelNames::kLayerLevel, LevelNames::kLayerGround});
     Platform::RaycastHit hit;
     if (!Platform::Physics::RayCast(rayCastStartPos, {0, -1, 0}, kProbeLength, mask, hit) || !hit.collider) return;
-    const float slope = std::acos(Platform::Mathf::Clamp(Vec3::Dot(NormalizedOrZero(hit.normal), Vec3::Up()), -1, 1)) *
-                        Platform::Mathf::Rad2Deg;
+    const float slope =
+        std::acos(Platform::Mathf::Clamp(Vec3::Dot(NormalizedOrZero(hit.normal), Vec3::Up()), -1, 1)) * Platform::Mathf::Rad2Deg;
     if (slope >= kMaxCrosshairSlope && !hit.collider->CompareTag(LevelNames::kTagStairs)) return;
     Vec3 p = tf.Position();
     p.y = hit.point.y;

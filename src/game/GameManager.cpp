@@ -7,15 +7,15 @@
 #include "frame/Options.h"
 #include "game/AllData.h"
 #include "game/Character.h"
+#include "game/GameCurveManager.h"
 #include "game/LevelManager.h"
+#include "game/MyCamera.h"
 #include "game/PlayerData.h"
 #include "game/ShopManager.h"
 #include "game/UIManager.h"
 #include "game/World.h"
-#include "game/GameCurveManager.h"
-#include "game/MyCamera.h"
-#include "platform/rig/FollowOffset.h"  // MyCamera.h uses it inline
 #include "platform/log/Log.h"
+#include "platform/rig/FollowOffset.h"  // MyCamera.h uses it inline
 #include "platform/scene/Objects.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/time/Time.h"
@@ -58,7 +58,8 @@ Platform::Routine GameManager::coroutineLoadAtStart(Core::CoreGameManager& gameC
 
 Platform::Routine GameManager::ctrn_NewGame() {
     Core::CoreGameManager& core = *GameCore();
-    Platform::Log::Info(kMsgNewGame + std::to_string(core.RealLevel()) + kMsgFrame + std::to_string(Platform::Time::frameCount()));
+    Platform::Log::Info(kMsgNewGame + std::to_string(core.RealLevel()) + kMsgFrame +
+                        std::to_string(Platform::Time::frameCount()));
     core.GameMode = kGameMode;
     _nbPointsPrecise = 0;
     _lastProgressStep = 0;

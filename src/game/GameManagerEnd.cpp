@@ -7,11 +7,11 @@
 #include "game/GameManager.h"
 #include "game/GrassLevelManager.h"
 #include "game/LevelManager.h"
+#include "game/MyCamera.h"
 #include "game/ShopManager.h"
 #include "game/UIManager.h"
-#include "game/MyCamera.h"
-#include "platform/rig/FollowOffset.h"  // MyCamera.h uses it inline
 #include "platform/input/Input.h"
+#include "platform/rig/FollowOffset.h"  // MyCamera.h uses it inline
 #include "platform/scene/SceneObject.h"
 #include "presentation/SoundManager.h"
 #include "progression/CurrencyManager.h"
@@ -91,7 +91,8 @@ void GameManager::DevKeys() {
     if (Platform::Input::GetKeyDown(Key::C))
         if (auto* currency = core.CurrencyManager()) currency->GainSoftCurrency(kDevSoftCurrencyGain);
     if (Platform::Input::GetKeyDown(Key::S))
-        if (auto* currency = core.CurrencyManager()) currency->SpendSoftCurrency(kDevSoftCurrencySpend, kSpendReason, kSpendItemType);
+        if (auto* currency = core.CurrencyManager())
+            currency->SpendSoftCurrency(kDevSoftCurrencySpend, kSpendReason, kSpendItemType);
     if (Platform::Input::GetKeyDown(Key::D)) core.FailedLevel();
 }
 

@@ -47,7 +47,8 @@ void GrassLevelManager::OnCreate() {
         if (Platform::Animator* seller = zone->GirlAnimator.Get()) girl = &seller->Object();
         _spawnPoint = zone->spawnPoint;
     }
-    if (Platform::SceneObject* boat = Object().FindChild(LevelNames::kBoatContainer)) boatAnimator = boat->Get<Platform::Animator>();
+    if (Platform::SceneObject* boat = Object().FindChild(LevelNames::kBoatContainer))
+        boatAnimator = boat->Get<Platform::Animator>();
 }
 
 void GrassLevelManager::initGrassLevel() {
@@ -76,7 +77,8 @@ bool GrassLevelManager::growGrass(int maxBlades) {
     if (_spots.size() < _points.size()) {
         // The rays first, as many a call as blades.
         const size_t count = std::min(budget, _points.size() - _spots.size());
-        const std::vector<GrassSpot> spots = GrassScatter::Evaluate(std::span(_points).subspan(_spots.size(), count), angleMaxForSpawnGrass);
+        const std::vector<GrassSpot> spots =
+            GrassScatter::Evaluate(std::span(_points).subspan(_spots.size(), count), angleMaxForSpawnGrass);
         _spots.insert(_spots.end(), spots.begin(), spots.end());
         if (_spots.size() < _points.size()) return false;
     }

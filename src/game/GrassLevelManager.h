@@ -102,7 +102,7 @@ private:
     std::vector<Platform::Ref<Platform::SceneObject>> _chunks;  // by block, x-major
     int _chunksDeep = 0;
     std::vector<Platform::Vec3> _points;  // of the scatter under way
-    std::vector<GrassSpot> _spots;         // answers for the first of them
+    std::vector<GrassSpot> _spots;        // answers for the first of them
     std::vector<PendingBlade> _pending;
     size_t _grown = 0;  // of _pending
     bool _ready = false;

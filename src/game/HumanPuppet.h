@@ -13,7 +13,17 @@ class Animator;
 
 namespace CustomGame {
 
-enum class EnumAnimationHumanType { None = 0, Idle = 1, Walk = 2, Run = 3, Dance1 = 4, Dance2 = 5, Dance3 = 6, Death = 7, Fail = 8 };
+enum class EnumAnimationHumanType {
+    None = 0,
+    Idle = 1,
+    Walk = 2,
+    Run = 3,
+    Dance1 = 4,
+    Dance2 = 5,
+    Dance3 = 6,
+    Death = 7,
+    Fail = 8
+};
 
 class HumanPuppet : public Platform::Component {
 public:

@@ -19,8 +19,7 @@ bool Ladder::isCrosshairNearTrigger() const {
     const Platform::SceneObject* trigger = triggerPosition.Get();
     const Character* crew = Crew();
     const Platform::SceneObject* cross = crew ? crew->crossHairTransform.Get() : nullptr;
-    return trigger && cross &&
-           Platform::Vec3::Distance(cross->Tf().Position(), trigger->Tf().Position()) < triggerRadius;
+    return trigger && cross && Platform::Vec3::Distance(cross->Tf().Position(), trigger->Tf().Position()) < triggerRadius;
 }
 
 Ai* Ladder::isSomeoneNearTrigger() const {

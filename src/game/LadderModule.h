@@ -22,7 +22,7 @@ public:
     Ladder topLadder;
     Ladder bottomLadder;
     Ladder::LadderSide side = Ladder::LadderSide::Top;  // the end the crosshair was last taken from
-    bool isLadderingProcess = false;                      // not read
+    bool isLadderingProcess = false;                    // not read
     bool waitTriggerExit = false;
 
     // Gives each ladder of a built level ("Ladders/Ladder i") an unlocked module whose ends are its

@@ -49,13 +49,15 @@ void LevelManager::spawnLevel() {
     // Once every authored level has been played, any of them may come, the one just played included.
     if (index > count - 1) index = Platform::Random::Range(0, count);
     if (index < 0) {
-        Platform::Log::Error("[LevelManager] level number " + std::to_string(index + 1) + " is below 1: the first level is spawned");
+        Platform::Log::Error("[LevelManager] level number " + std::to_string(index + 1) +
+                             " is below 1: the first level is spawned");
         index = 0;
     }
     Platform::SceneObject& root = Platform::Instantiate(Levels[static_cast<size_t>(index)], currentSpawnPos,
                                                         Platform::Quat::Identity(), levelHolder ? &levelHolder->Tf() : nullptr);
     currentGrassLevelManager = root.Get<GrassLevelManager>();
-    if (!currentGrassLevelManager) Platform::Log::Error("[LevelManager] level \"" + root.Name() + "\" has no GrassLevelManager at its root");
+    if (!currentGrassLevelManager)
+        Platform::Log::Error("[LevelManager] level \"" + root.Name() + "\" has no GrassLevelManager at its root");
     StartRoutine(delayedLevelSpawn(currentGrassLevelManager));
 }
 

@@ -13,11 +13,11 @@
 #include "platform/log/Log.h"
 #include "platform/random/Random.h"
 #include "platform/render/Camera.h"
-#include "platform/ui/UiRect.h"
 #include "platform/scene/Objects.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/time/Time.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiRect.h"
 #include "presentation/SoundManager.h"
 #include "progression/CurrencyManager.h"
 

@@ -29,7 +29,7 @@ public:
     static constexpr const char* kPodsSeparator = " / ";
     static constexpr const char* kMsgAddCoins = "add coins => ";
     static constexpr int kPodsPerCoin = 10;
-    static constexpr float kRampSeconds = 3;   // the rate climbs from 1 to 5 pods a frame over this
+    static constexpr float kRampSeconds = 3;  // the rate climbs from 1 to 5 pods a frame over this
     static constexpr float kCoinPopSeconds = 0.4f;
     static constexpr float kCoinPauseSeconds = 0.1f;
     static constexpr float kCoinFlightSeconds = 0.3f;

@@ -2,12 +2,12 @@
 
 #include <cmath>
 
-#include "utils/ICoreGame.h"
 #include "input/CurveManager.h"
 #include "platform/app/Application.h"
 #include "platform/log/Log.h"
 #include "platform/random/Random.h"
 #include "platform/time/Time.h"
+#include "utils/ICoreGame.h"
 #include "utils/TextOf.h"
 
 namespace Core {
@@ -15,9 +15,7 @@ namespace {
 
 constexpr float kHundredth = 0.01f;
 
-std::string VectorText(Platform::Vec3 v) {
-    return "(" + FloatText(v.x) + ", " + FloatText(v.y) + ", " + FloatText(v.z) + ")";
-}
+std::string VectorText(Platform::Vec3 v) { return "(" + FloatText(v.x) + ", " + FloatText(v.y) + ", " + FloatText(v.z) + ")"; }
 
 // The shared curves, or an empty one (reads 0) before the curve manager is initialised.
 const Platform::FloatCurve& SharedCurve(Platform::FloatCurve CurveManager::*curve) {
@@ -110,7 +108,8 @@ Platform::Routine BaseCameraManager::crtn_Shake(ShakeSettings shakeSettings) {
             _isShaking = false;
             co_return;
         }
-        const float c = SharedCurve(&CurveManager::curveShakeCam).Evaluate(static_cast<float>((now - start) / shakeSettings.durationSecs));
+        const float c =
+            SharedCurve(&CurveManager::curveShakeCam).Evaluate(static_cast<float>((now - start) / shakeSettings.durationSecs));
         _offsetShake.x = shakeSettings.Factor.x * kHundredth * c;
         _offsetShake.y = shakeSettings.Factor.y * kHundredth * c;
         co_await Platform::NextFrame();

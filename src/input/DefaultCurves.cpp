@@ -13,7 +13,9 @@ FloatCurve EaseOutBasic() { return FloatCurve::EaseInOut(0, 1, 1, 0); }
 FloatCurve EaseInQuad() { return FloatCurve{{0, 0, 0, 0}, {1, 1, 2, 2}}; }
 FloatCurve EaseInLinear() { return FloatCurve::Linear(0, 0, 1, 1); }
 FloatCurve EaseOutLinear() { return FloatCurve::Linear(0, 1, 1, 0); }
-FloatCurve GaussLoop() { return FloatCurve{{0, 0, 0, 0}, {0.25f, 0.5f, 3, 3}, {0.5f, 1, 0, 0}, {0.75f, 0.5f, -3, -3}, {1, 0, 0, 0}}; }
+FloatCurve GaussLoop() {
+    return FloatCurve{{0, 0, 0, 0}, {0.25f, 0.5f, 3, 3}, {0.5f, 1, 0, 0}, {0.75f, 0.5f, -3, -3}, {1, 0, 0, 0}};
+}
 
 FloatCurve ShakeCam() {
     // Peaks every eighth of the shake, alternating in sign, each smaller than the one before.
@@ -31,8 +33,8 @@ FloatCurve ModifiableValueCatchUp() { return FloatCurve{{0, 0, 3, 3}, {1, 1, 0, 
 FloatCurve VolumeSliderToDB() {
     // 20·log10(v) floored at −80 dB, followed straight between keys dense enough for the ear:
     // straight segments keep the curve rising everywhere, which cubic segments on a log do not.
-    const float sliders[] = {0.0001f, 0.001f, 0.005f, 0.01f, 0.02f, 0.05f, 0.1f, 0.15f, 0.2f, 0.3f,
-                             0.4f,    0.5f,   0.6f,   0.7f,  0.8f,  0.9f,  1.0f};
+    const float sliders[] = {0.0001f, 0.001f, 0.005f, 0.01f, 0.02f, 0.05f, 0.1f, 0.15f, 0.2f,
+                             0.3f,    0.4f,   0.5f,   0.6f,  0.7f,  0.8f,  0.9f, 1.0f};
     std::vector<Keyframe> keys{{0, -80, 0, 0}};
     for (float v : sliders) keys.push_back({v, 20 * std::log10(v), 0, 0});
     for (size_t i = 0; i + 1 < keys.size(); ++i) {

@@ -1,12 +1,12 @@
 #include "input/InputManager.h"
 
 #include "data/SaveManager.h"
-#include "utils/ICoreGame.h"
 #include "platform/app/Application.h"
 #include "platform/input/Input.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/time/Time.h"
 #include "platform/ui/UiRect.h"
+#include "utils/ICoreGame.h"
 
 namespace Core {
 namespace {

@@ -53,7 +53,8 @@ CustomDataHandler::CustomDataHandler(const SO::CustomDataDescription& descriptio
 std::string CustomDataHandler::ToJson(const SO::CustomDataDescription& description, const CustomDataHandler& handler) {
     PairList pairs;
     for (const std::string& name : description.Int)
-        if (auto it = handler.IntValues.find(name); it != handler.IntValues.end()) pairs.Add(JsonFormat::FormatInt(name, it->second));
+        if (auto it = handler.IntValues.find(name); it != handler.IntValues.end())
+            pairs.Add(JsonFormat::FormatInt(name, it->second));
     for (const std::string& name : description.Float)
         if (auto it = handler.FloatValues.find(name); it != handler.FloatValues.end())
             pairs.Add(JsonFormat::FormatFloat(name, it->second));

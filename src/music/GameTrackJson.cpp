@@ -26,12 +26,11 @@ TrackMarkerData ReadMarker(const Json& json, const std::string& path, double dur
     m.id = Integer(Member(json, path, "id"), FieldPath(path, "id"));
     m.midi = Integer(Member(json, path, "midi"), FieldPath(path, "midi"));
     const auto name = MidiJson::Notes.find(m.midi);
-    if (name == MidiJson::Notes.end())
-        throw FieldError(FieldPath(path, "midi"), MidiJson::UnnamedNote(m.midi));
+    if (name == MidiJson::Notes.end()) throw FieldError(FieldPath(path, "midi"), MidiJson::UnnamedNote(m.midi));
     m.note = Text(Member(json, path, "note"), FieldPath(path, "note"));
     if (m.note != name->second)
-        throw FieldError(FieldPath(path, "note"), "\"" + m.note + "\" is not the name of note " + std::to_string(m.midi) +
-                                                      " (\"" + name->second + "\")");
+        throw FieldError(FieldPath(path, "note"),
+                         "\"" + m.note + "\" is not the name of note " + std::to_string(m.midi) + " (\"" + name->second + "\")");
     const std::string positionPath = FieldPath(path, "position");
     m.position = NonNegative(Member(json, path, "position"), positionPath);
     if (m.position > duration) throw FieldError(positionPath, "lies after the end of the track");
@@ -50,7 +49,8 @@ TrackLine ReadLine(const Json& json, const std::string& path, const std::string&
         throw FieldError(FieldPath(path, "groupName"), "\"" + line.groupName + "\" is not its group's name \"" + group + "\"");
     const std::string markersPath = FieldPath(path, "markers");
     const Json& markers = Array(Member(json, path, "markers"), markersPath);
-    for (size_t n = 0; n < markers.size(); ++n) line.markers.push_back(ReadMarker(markers[n], ItemPath(markersPath, n), duration));
+    for (size_t n = 0; n < markers.size(); ++n)
+        line.markers.push_back(ReadMarker(markers[n], ItemPath(markersPath, n), duration));
     return line;
 }
 
@@ -60,7 +60,8 @@ TrackGroup ReadGroup(const Json& json, const std::string& path, double duration)
     group.name = Text(Member(json, path, "name"), FieldPath(path, "name"));
     const std::string linesPath = FieldPath(path, "trackList");
     const Json& lines = Array(Member(json, path, "trackList"), linesPath);
-    for (size_t n = 0; n < lines.size(); ++n) group.trackList.push_back(ReadLine(lines[n], ItemPath(linesPath, n), group.name, duration));
+    for (size_t n = 0; n < lines.size(); ++n)
+        group.trackList.push_back(ReadLine(lines[n], ItemPath(linesPath, n), group.name, duration));
     return group;
 }
 
@@ -98,7 +99,8 @@ bool ReadGameTrack(const std::string& text, const std::string& file, GameTrack& 
         track.duration = NonNegative(Member(doc, "", "duration"), "duration");
         track.data = Text(Member(doc, "", "data"), "data");
         const Json& groups = Array(Member(doc, "", "groups"), "groups");
-        for (size_t n = 0; n < groups.size(); ++n) track.groups.push_back(ReadGroup(groups[n], ItemPath("groups", n), track.duration));
+        for (size_t n = 0; n < groups.size(); ++n)
+            track.groups.push_back(ReadGroup(groups[n], ItemPath("groups", n), track.duration));
         out = std::move(track);
         return true;
     } catch (const FieldError& e) {

@@ -56,9 +56,7 @@ std::string JsonFormat::Extract(std::string_view name, std::string_view text) {
 
 int JsonFormat::ExtractInt(std::string_view name, std::string_view text) { return ParseWhole<int>(Extract(name, text)); }
 
-float JsonFormat::ExtractFloat(std::string_view name, std::string_view text) {
-    return ParseWhole<float>(Extract(name, text));
-}
+float JsonFormat::ExtractFloat(std::string_view name, std::string_view text) { return ParseWhole<float>(Extract(name, text)); }
 
 bool JsonFormat::ExtractBool(std::string_view name, std::string_view text) {
     const std::string piece = Extract(name, text);

@@ -9,9 +9,7 @@ std::string FieldPath(std::string_view parent, std::string_view key) {
     return parent.empty() ? std::string(key) : std::string(parent) + "." + std::string(key);
 }
 
-std::string ItemPath(std::string_view parent, size_t index) {
-    return std::string(parent) + "[" + std::to_string(index) + "]";
-}
+std::string ItemPath(std::string_view parent, size_t index) { return std::string(parent) + "[" + std::to_string(index) + "]"; }
 
 const Json& RequireObject(const Json& value, const std::string& path, std::initializer_list<const char*> known) {
     if (!value.is_object()) throw FieldError(path.empty() ? "(document)" : path, "must be an object");

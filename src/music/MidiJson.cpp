@@ -6,13 +6,11 @@ namespace MusicTool::Scripts::Data {
 
 UnknownMidiNote::UnknownMidiNote(int midi_) : std::out_of_range("MIDI " + MidiJson::UnnamedNote(midi_)), midi(midi_) {}
 
-std::string MidiJson::UnnamedNote(int midi) {
-    return "note " + std::to_string(midi) + " has no name (only 36 to 46 have one)";
-}
+std::string MidiJson::UnnamedNote(int midi) { return "note " + std::to_string(midi) + " has no name (only 36 to 46 have one)"; }
 
 const std::map<int, std::string> MidiJson::Notes = {
-    {36, "C1"}, {37, "C#1"}, {38, "D1"}, {39, "D#1"}, {40, "E1"}, {41, "F1"},
-    {42, "F#1"}, {43, "G1"}, {44, "G#1"}, {45, "A1"}, {46, "A#1"},
+    {36, "C1"},  {37, "C#1"}, {38, "D1"},  {39, "D#1"}, {40, "E1"},  {41, "F1"},
+    {42, "F#1"}, {43, "G1"},  {44, "G#1"}, {45, "A1"},  {46, "A#1"},
 };
 
 bool MidiJson::FindMidiId(std::string_view note, int& id) {

@@ -25,8 +25,7 @@ MidiNote ReadNote(const Json& json, const std::string& path) {
     RequireObject(json, path);
     MidiNote n;
     n.midi = Integer(Member(json, path, "midi"), FieldPath(path, "midi"));
-    if (!MidiJson::Notes.count(n.midi))
-        throw FieldError(FieldPath(path, "midi"), MidiJson::UnnamedNote(n.midi));
+    if (!MidiJson::Notes.count(n.midi)) throw FieldError(FieldPath(path, "midi"), MidiJson::UnnamedNote(n.midi));
     n.time = static_cast<float>(NonNegative(Member(json, path, "time"), FieldPath(path, "time")));
     n.duration = static_cast<float>(NonNegative(Member(json, path, "duration"), FieldPath(path, "duration")));
     n.velocity = static_cast<float>(Fraction(Member(json, path, "velocity"), FieldPath(path, "velocity")));

@@ -2,17 +2,15 @@
 
 #include <cmath>
 
-#include "utils/ICoreGame.h"
 #include "presentation/CullingManager.h"
 #include "presentation/Pool.h"
+#include "utils/ICoreGame.h"
 #include "utils/TextOf.h"
 #include "utils/Tools.h"
 
 namespace Core {
 
-std::string VectorText(Platform::Vec3 v) {
-    return "(" + FloatText(v.x) + ", " + FloatText(v.y) + ", " + FloatText(v.z) + ")";
-}
+std::string VectorText(Platform::Vec3 v) { return "(" + FloatText(v.x) + ", " + FloatText(v.y) + ", " + FloatText(v.z) + ")"; }
 
 void BaseThing::RefreshSphere() {
     boundingSphere.position = _pos;
@@ -83,16 +81,15 @@ bool BaseThing::IsInRange(Platform::Vec3 point_, float marginFactor_) const {
 }
 
 std::string BaseThing::ToString() const {
-    return Object().Name() + " Pos: " + VectorText(_pos) + " Size: " + FloatText(Size) +
-           " IsVisible: " + BoolText(IsVisible()) + " IsActive: " + BoolText(_isActive) +
-           " Pooled: " + (_pool ? _pool->ToString() : std::string("no")) + " Tsfm: " + Tools::GetPath(Tf());
+    return Object().Name() + " Pos: " + VectorText(_pos) + " Size: " + FloatText(Size) + " IsVisible: " + BoolText(IsVisible()) +
+           " IsActive: " + BoolText(_isActive) + " Pooled: " + (_pool ? _pool->ToString() : std::string("no")) +
+           " Tsfm: " + Tools::GetPath(Tf());
 }
 
 std::string BaseThing::InfoEditor() const {
     std::string out = "Is Active: " + BoolText(_isActive) + "\nIs Visible: " + BoolText(IsVisible()) + "\nPool: ";
     out += _pool ? _pool->Name + " at " + Tools::GetPath(_pool->Tf()) : std::string("None");
-    if (hasCullingBoundingSphere && !(boundingSphere.position == _pos))
-        out += "\nERROR Bounding Sphere position does not match";
+    if (hasCullingBoundingSphere && !(boundingSphere.position == _pos)) out += "\nERROR Bounding Sphere position does not match";
     return out;
 }
 

@@ -1,10 +1,10 @@
 #include "presentation/CullingManager.h"
 
-#include "utils/ICoreGame.h"
 #include "input/BaseCameraManager.h"
 #include "platform/log/Log.h"
 #include "platform/render/Camera.h"
 #include "presentation/BaseThing.h"
+#include "utils/ICoreGame.h"
 
 namespace Core {
 namespace {

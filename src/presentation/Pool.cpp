@@ -3,17 +3,15 @@
 #include <algorithm>
 
 #include "data/CoreData.h"
-#include "utils/ICoreGame.h"
 #include "platform/log/Log.h"
 #include "presentation/CullingManager.h"
+#include "utils/ICoreGame.h"
 #include "utils/Tools.h"
 
 namespace Core {
 namespace {
 
-bool IsRelease() {
-    return ICoreGame::CurrentOptions().isRelease;
-}
+bool IsRelease() { return ICoreGame::CurrentOptions().isRelease; }
 
 }  // namespace
 

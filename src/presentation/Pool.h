@@ -7,9 +7,9 @@
 #include <unordered_set>
 #include <vector>
 
+#include "data/IPool.h"
 #include "platform/scene/Template.h"
 #include "presentation/BaseThing.h"
-#include "data/IPool.h"
 
 namespace Core {
 

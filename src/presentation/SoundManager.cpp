@@ -1,9 +1,10 @@
 #include "presentation/SoundManager.h"
 
+#include "data/AudioTemplate.h"
 #include "data/BaseData.h"
 #include "data/CoreData.h"
 #include "data/SaveManager.h"
-#include "utils/ICoreGame.h"
+#include "data/SoundInfos.h"
 #include "input/CurveManager.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioServer.h"
@@ -13,8 +14,7 @@
 #include "platform/scene/Objects.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
-#include "data/AudioTemplate.h"
-#include "data/SoundInfos.h"
+#include "utils/ICoreGame.h"
 
 namespace Core {
 
@@ -114,9 +114,8 @@ void SoundManager::CreateAndPlay(const AudioTemplate& source, Ref<AudioSource>& 
     CreateAndPlayAndPitch(source, sourceToPlay, parent, sndType, 1, 0, 0, false);
 }
 
-void SoundManager::CreateAndPlayAndPitch(const AudioTemplate& source, Ref<AudioSource>& sourceToPlay,
-                                         Platform::Transform& parent, SoundStyle sndType, float volumeMult,
-                                         float pitchMin, float pitchMax, bool doPitch) {
+void SoundManager::CreateAndPlayAndPitch(const AudioTemplate& source, Ref<AudioSource>& sourceToPlay, Platform::Transform& parent,
+                                         SoundStyle sndType, float volumeMult, float pitchMin, float pitchMax, bool doPitch) {
     AudioSource* target = sourceToPlay.Get();
     if (!target) {
         if (!parent.Object().IsActiveInHierarchy()) return;
@@ -125,10 +124,8 @@ void SoundManager::CreateAndPlayAndPitch(const AudioTemplate& source, Ref<AudioS
     } else if (!target->Object().IsActiveInHierarchy()) {
         return;
     }
-    if (sndType == SoundStyle::Music || sndType == SoundStyle::SFX)
-        target->volume = source.volume * volumeMult;
-    else
-        Log::Warning("[SoundManager] CreateAndPlay sndType: " + EnumName(sndType) + " not supported for sound volume");
+    if (sndType == SoundStyle::Music || sndType == SoundStyle::SFX) target->volume = source.volume * volumeMult;
+    else Log::Warning("[SoundManager] CreateAndPlay sndType: " + EnumName(sndType) + " not supported for sound volume");
     if (target->clip != source.clip) target->clip = source.clip;
     if (doPitch) target->pitch = Platform::Random::Range(pitchMin, pitchMax);
     target->Play();

@@ -7,12 +7,12 @@
 #include <string>
 
 #include "data/SoundRef.h"
+#include "data/SoundSettings.h"
 #include "data/SoundStyle.h"
 #include "platform/routine/Routine.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Handle.h"
 #include "presentation/SoundMoments.h"
-#include "data/SoundSettings.h"
 #include "utils/EnumInfo.h"
 
 namespace Platform {
@@ -62,8 +62,8 @@ public:
     void CreateAndPlay(const AudioTemplate& source, Platform::Ref<Platform::AudioSource>& sourceToPlay,
                        Platform::Transform& parent, SoundStyle sndType);
     void CreateAndPlayAndPitch(const AudioTemplate& source, Platform::Ref<Platform::AudioSource>& sourceToPlay,
-                               Platform::Transform& parent, SoundStyle sndType, float volumeMult, float pitchMin,
-                               float pitchMax, bool doPitch = true);
+                               Platform::Transform& parent, SoundStyle sndType, float volumeMult, float pitchMin, float pitchMax,
+                               bool doPitch = true);
     // Picks the variant of the record of the play in progress.
     void SetAudioSourceFromRefAndLivingType();
 

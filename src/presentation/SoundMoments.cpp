@@ -8,8 +8,7 @@ namespace Core {
 bool SoundMoments::Play(SoundManager& sounds, SoundRef kind, Platform::Transform& from, float minGapSecs) {
     const double now = Platform::Time::realTime();
     auto found = _moments.find(kind);
-    if (found == _moments.end())
-        found = _moments.emplace(kind, Moment{SoundManager::SettingsFor(TypeOfSound(kind, {}))}).first;
+    if (found == _moments.end()) found = _moments.emplace(kind, Moment{SoundManager::SettingsFor(TypeOfSound(kind, {}))}).first;
     Moment& moment = found->second;
     // Heard time, not game time: a slowed game still sounds as thick as a normal one.
     if (moment.asked && now - moment.lastAsked < static_cast<double>(minGapSecs)) return false;

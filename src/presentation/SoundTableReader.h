@@ -7,8 +7,8 @@
 #include <memory>
 #include <string>
 
-#include "platform/audio/AudioClip.h"
 #include "data/SoundInfos.h"
+#include "platform/audio/AudioClip.h"
 #include "utils/JsonFields.h"
 
 namespace Core {

@@ -61,8 +61,10 @@ AnimatorLayer TutoLayer() {
         const std::string name = "tutoIn" + std::to_string(id);
         layer.states.push_back({name, clip});
         // From any state, the shown hint follows the type.
-        layer.transitions.push_back(
-            {"", name, {On(CanvasManager::kParamShowTuto), {CanvasManager::kParamShowTutoID, ConditionMode::Equals, static_cast<float>(id)}}});
+        layer.transitions.push_back({"",
+                                     name,
+                                     {On(CanvasManager::kParamShowTuto),
+                                      {CanvasManager::kParamShowTutoID, ConditionMode::Equals, static_cast<float>(id)}}});
         layer.transitions.push_back({name, "tutoOut", {Off(CanvasManager::kParamShowTuto)}});
     }
     layer.transitions.push_back({"tutoOut", "tutoHidden", {}, true, 1});

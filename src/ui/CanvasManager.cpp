@@ -10,7 +10,6 @@
 #include "data/CoreData.h"
 #include "data/InfoGamestat.h"
 #include "data/SaveManager.h"
-#include "utils/ICoreGame.h"
 #include "input/CurveManager.h"
 #include "platform/animation/Animator.h"
 #include "platform/log/Log.h"
@@ -20,14 +19,15 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiRect.h"
+#include "utils/ICoreGame.h"
 
 namespace Core {
 namespace {
 
 using Platform::Ref;
 
-constexpr float kScaleKick = 0.05f;   // text scale added at the curve's peak
-constexpr float kCoinTurns = 1080;    // degrees the coin icon turns over one count
+constexpr float kScaleKick = 0.05f;  // text scale added at the curve's peak
+constexpr float kCoinTurns = 1080;   // degrees the coin icon turns over one count
 
 float SmoothStep01(float t) {
     t = Platform::Mathf::Clamp01(t);
@@ -165,7 +165,8 @@ void CanvasManager::SetScore(int value) {
         else if (Platform::SceneObject* holder = _scoreObject.Get()) _scoreText = holder->Get<Platform::Text>();
     }
     StopRoutine(_scoreRoutine);
-    _scoreRoutine = StartRoutine(UpdateText(_scoreText, static_cast<float>(_score), static_cast<float>(value), UpdateType::Score));
+    _scoreRoutine =
+        StartRoutine(UpdateText(_scoreText, static_cast<float>(_score), static_cast<float>(value), UpdateType::Score));
     _score = value;
 }
 

@@ -2,7 +2,6 @@
 #include <string>
 
 #include "data/SaveManager.h"
-#include "utils/ICoreGame.h"
 #include "platform/animation/Animator.h"
 #include "platform/log/Log.h"
 #include "platform/scene/SceneObject.h"
@@ -10,6 +9,7 @@
 #include "ui/CanvasManager.h"
 #include "ui/CoreUIManager.h"
 #include "ui/FrameCalls.h"
+#include "utils/ICoreGame.h"
 
 namespace Core {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "utils/ICoreGame.h"
+#include "data/SoundSettings.h"
 #include "input/InputManager.h"
 #include "platform/animation/Animator.h"
 #include "platform/scene/Objects.h"
@@ -11,13 +11,13 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/UiRect.h"
-#include "data/SoundSettings.h"
 #include "ui/CanvasAnimation.h"
 #include "ui/CanvasManager.h"
 #include "ui/CoreUIManager.h"
 #include "ui/RevealAfter.h"
 #include "ui/UiAuthoring.h"
 #include "ui/detail/ScreenParts.h"
+#include "utils/ICoreGame.h"
 
 namespace Core {
 namespace {

@@ -3,7 +3,6 @@
 #include "ui/CoreUIManager.h"
 
 #include "data/CoreData.h"
-#include "utils/ICoreGame.h"
 #include "input/InputManager.h"
 #include "platform/log/Log.h"
 #include "platform/scene/SceneObject.h"
@@ -14,6 +13,7 @@
 #include "ui/CanvasManager.h"
 #include "ui/FrameCalls.h"
 #include "ui/LocalizedText.h"
+#include "utils/ICoreGame.h"
 
 namespace Core {
 

@@ -3,11 +3,11 @@
 // end screen, a blocking pop-up), the HUD canvas's start, play and end screens, the settings
 // screen and the small blocking pop-ups. Everything game-specific goes to the game's own screen
 // manager, fetched anew from the game-specific manager at every call.
+#include "data/SoundSettings.h"
 #include "platform/math/Vec.h"
 #include "platform/routine/Routine.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Handle.h"
-#include "data/SoundSettings.h"
 #include "ui/ScreenVisibilityState.h"
 
 namespace Platform {

@@ -2,12 +2,12 @@
 // operations.
 #include <stdexcept>
 
-#include "utils/ICoreGame.h"
 #include "platform/scene/SceneObject.h"
 #include "ui/BaseScreen.h"
 #include "ui/CoreUIManager.h"
 #include "ui/FrameCalls.h"
 #include "ui/NotImplementedError.h"
+#include "utils/ICoreGame.h"
 
 namespace Core {
 namespace {

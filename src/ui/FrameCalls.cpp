@@ -1,8 +1,8 @@
 #include "ui/FrameCalls.h"
 
-#include "utils/ICoreGame.h"
 #include "progression/TutorialManager.h"
 #include "publishing/manager/EventManager.h"
+#include "utils/ICoreGame.h"
 
 namespace Core::FrameCalls {
 namespace {

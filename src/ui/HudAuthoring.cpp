@@ -75,8 +75,8 @@ SceneObject& Header(SceneObject& panel, CanvasManager& canvas) {
     canvas.SetScoreObject(&score);
     canvas.Coins = Coins(header);
 
-    Button& settings = LabelledButton(header, "SettingsButton", {kTopLeft, {30, -40}, {kBarHeight, kBarHeight}}, kShade,
-                                      "\u2699", 60);
+    Button& settings =
+        LabelledButton(header, "SettingsButton", {kTopLeft, {30, -40}, {kBarHeight, kBarHeight}}, kShade, "\u2699", 60);
     const Ref<CanvasManager> target(&canvas);
     settings.OnClick().AddListener([target] {
         if (CanvasManager* c = target.Get()) c->ShowSettings();

@@ -12,9 +12,9 @@
 #include "ui/DismissOnPress.h"
 #include "ui/LocalizedText.h"
 #include "ui/RevealAfter.h"
-#include "utils/EnumInfo.h"
 #include "ui/UiAuthoring.h"
 #include "ui/detail/ScreenParts.h"
+#include "utils/EnumInfo.h"
 
 namespace Core::ScreenParts {
 

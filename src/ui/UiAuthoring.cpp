@@ -51,8 +51,8 @@ Text& Label(SceneObject& object, const std::string& text, float size, Color colo
     return t;
 }
 
-Button& LabelledButton(SceneObject& parent, const std::string& name, const Place& place, Color color,
-                       const std::string& label, float labelSize) {
+Button& LabelledButton(SceneObject& parent, const std::string& name, const Place& place, Color color, const std::string& label,
+                       float labelSize) {
     SceneObject& o = Node(parent, name, place);
     Box(o, color, true);
     Label(Stretched(o, "Label"), label, labelSize);

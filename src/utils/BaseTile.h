@@ -41,7 +41,7 @@ private:
         int idx = -1;
     };
     std::array<Link, 9> allTilesNeighbours{};  // by direction value, entry 0 unused
-    GridOfTiles* _gridOwner = nullptr;       // the grid owns its tiles
+    GridOfTiles* _gridOwner = nullptr;         // the grid owns its tiles
     Platform::Vec3 _posLocalCenter{};
     Platform::Vec3 _posWorldCenter{};
     Platform::Vec2 _size{};

@@ -11,12 +11,11 @@ namespace Core {
 
 class Direction {
 public:
-    static constexpr std::array<EnumDirection, 4> AllDirCardinal{EnumDirection::North, EnumDirection::South,
-                                                                 EnumDirection::West, EnumDirection::East};
-    static constexpr std::array<EnumDirection, 8> AllDir8{EnumDirection::North,     EnumDirection::South,
-                                                          EnumDirection::West,      EnumDirection::East,
-                                                          EnumDirection::NorthEast, EnumDirection::NorthWest,
-                                                          EnumDirection::SouthEast, EnumDirection::SouthWest};
+    static constexpr std::array<EnumDirection, 4> AllDirCardinal{EnumDirection::North, EnumDirection::South, EnumDirection::West,
+                                                                 EnumDirection::East};
+    static constexpr std::array<EnumDirection, 8> AllDir8{
+        EnumDirection::North,     EnumDirection::South,     EnumDirection::West,      EnumDirection::East,
+        EnumDirection::NorthEast, EnumDirection::NorthWest, EnumDirection::SouthEast, EnumDirection::SouthWest};
 
     // The horizontal world step (x, 0, z) of a direction; (0, 0, 0) for None.
     static Platform::Vec3Int OffsetFromDir(EnumDirection dir_);

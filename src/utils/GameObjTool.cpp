@@ -1,10 +1,10 @@
 #include "utils/GameObjTool.h"
 
-#include "utils/ICoreGame.h"
 #include "platform/graphics/MeshRenderer.h"
 #include "platform/math/VecText.h"
 #include "platform/physics/CharacterController.h"
 #include "platform/physics/Collider.h"
+#include "utils/ICoreGame.h"
 
 namespace Core {
 

@@ -52,8 +52,8 @@ public:
     template <class T>
     static void checkComponentIntegrity(const Platform::Transform& tsf) {
         if (tsf.Object().GetAll<T>().size() > 1)
-            Platform::Log::Error("[GameObjTool] ERROR Found more than one " + TypeNameOf(typeid(T)) + " on: " +
-                                 tsf.Object().Name());
+            Platform::Log::Error("[GameObjTool] ERROR Found more than one " + TypeNameOf(typeid(T)) +
+                                 " on: " + tsf.Object().Name());
     }
 
     // Marks the object and all its descendants static or not.

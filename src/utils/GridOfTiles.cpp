@@ -26,8 +26,8 @@ void GridOfTiles::Place(std::unique_ptr<BaseTile> tile, int x, int y) {
 }
 
 Platform::Vec3 GridOfTiles::GetPosLocalOfTile(int x_, int y_) const {
-    return _posBotLeftLocal + Platform::Vec3{(static_cast<float>(x_) + 0.5f) * _sizeTile.x,
-                                             (static_cast<float>(y_) + 0.5f) * _sizeTile.y, 0};
+    return _posBotLeftLocal +
+           Platform::Vec3{(static_cast<float>(x_) + 0.5f) * _sizeTile.x, (static_cast<float>(y_) + 0.5f) * _sizeTile.y, 0};
 }
 
 Platform::Vec3 GridOfTiles::GetPosWorldOfTile(int x_, int y_) const { return Tf().TransformPoint(GetPosLocalOfTile(x_, y_)); }
@@ -57,11 +57,11 @@ bool GridOfTiles::GetXYFromIdxInGrid(int idxInGrid_, int& x, int& y) const {
     // Floor division keeps negative indices out of row 0.
     y = _nbTilesX > 0 ? (idxInGrid_ >= 0 ? idxInGrid_ / _nbTilesX : -1) : 0;
     x = idxInGrid_ - _nbTilesX * y;
-    const char* reason = y < 0             ? " y < 0!"
-                         : y >= _nbTilesY  ? " y >= _nbTilesY!"
-                         : x < 0           ? " x < 0!"
-                         : x >= _nbTilesX  ? " x >= _nbTilesX!"
-                                           : nullptr;
+    const char* reason = y < 0            ? " y < 0!"
+                         : y >= _nbTilesY ? " y >= _nbTilesY!"
+                         : x < 0          ? " x < 0!"
+                         : x >= _nbTilesX ? " x >= _nbTilesX!"
+                                          : nullptr;
     if (!reason) return true;
     Platform::Log::Error("[GridOfTiles] GetXYFromIdxInGrid OOR idxInGrid_: " + std::to_string(idxInGrid_) + reason);
     x = 0;
@@ -87,9 +87,8 @@ void GridOfTiles::SetNeighbours(const std::vector<GridOfTiles*>& allNeighboursGr
                 const int oy = ny < 0 ? -1 : (ny >= _nbTilesY ? 1 : 0);
                 const EnumDirection g = Direction::GetDirFromOffset(ox, oy);
                 const auto gi = static_cast<size_t>(g);
-                GridOfTiles* target = g == EnumDirection::None || gi >= allNeighboursGridPerDir.size()
-                                          ? this
-                                          : allNeighboursGridPerDir[gi];
+                GridOfTiles* target =
+                    g == EnumDirection::None || gi >= allNeighboursGridPerDir.size() ? this : allNeighboursGridPerDir[gi];
                 if (!target) continue;
                 // Crossing a border enters the target grid on its far side, by its own size.
                 if (ox < 0) nx = target->_nbTilesX - 1;

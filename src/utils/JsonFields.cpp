@@ -24,7 +24,8 @@ std::string JsonPath(std::string_view path, std::string_view key) {
 
 std::string JsonPath(std::string_view path, size_t index) { return std::string(path) + "[" + std::to_string(index) + "]"; }
 
-JsonReport::JsonReport(std::string file, Mode mode, std::string tag) : _file(std::move(file)), _mode(mode), _tag(std::move(tag)) {}
+JsonReport::JsonReport(std::string file, Mode mode, std::string tag)
+    : _file(std::move(file)), _mode(mode), _tag(std::move(tag)) {}
 
 void JsonReport::Problem(std::string_view field, std::string_view problem) {
     _ok = false;

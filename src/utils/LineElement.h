@@ -9,8 +9,7 @@ class LineElement {
 public:
     LineElement(Platform::Vec3 p1_, Platform::Vec3 p2_, float size_, int idxTriangle_)
         : p1(p1_), p2(p2_), size(size_), idxTriangle(idxTriangle_) {}
-    LineElement(Platform::Vec3 p1_, Platform::Vec3 p2_, float size_, Platform::Color col)
-        : LineElement(p1_, p2_, size_, -1) {
+    LineElement(Platform::Vec3 p1_, Platform::Vec3 p2_, float size_, Platform::Color col) : LineElement(p1_, p2_, size_, -1) {
         c = col;
     }
 

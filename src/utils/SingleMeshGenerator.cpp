@@ -54,8 +54,8 @@ void SingleMeshGenerator::SetupWithPredictedTriangles(int nbTrianglesPredicted_)
     newUV1sFixed.assign(n, Vec2{});
 }
 
-void SingleMeshGenerator::addTriangle(Vec3 v1, Vec3 v2, Vec3 v3, Vec3 n1, Vec3 n2, Vec3 n3, Color c1, Color c2, Color c3,
-                                      Vec3 t1, Vec3 t2, Vec3 t3, Vec2 uv1, Vec2 uv2, Vec2 uv3) {
+void SingleMeshGenerator::addTriangle(Vec3 v1, Vec3 v2, Vec3 v3, Vec3 n1, Vec3 n2, Vec3 n3, Color c1, Color c2, Color c3, Vec3 t1,
+                                      Vec3 t2, Vec3 t3, Vec2 uv1, Vec2 uv2, Vec2 uv3) {
     if (static_cast<int>(newVertices.size()) > kMaxVerticesAdded) {
         Platform::Log::Error("[SingleMeshGen] addTriangle but newVertices.Count exceeding max number allowed!");
         return;
@@ -71,7 +71,8 @@ void SingleMeshGenerator::addTriangle(Vec3 v1, Vec3 v2, Vec3 v3, Vec3 n1, Vec3 n
         newVerticesFixed[i] = v1, newVerticesFixed[i + 1] = v2, newVerticesFixed[i + 2] = v3;
         newNormalsFixed[i] = n1, newNormalsFixed[i + 1] = n2, newNormalsFixed[i + 2] = n3;
         newTangentsFixed[i] = Tangent(t1), newTangentsFixed[i + 1] = Tangent(t2), newTangentsFixed[i + 2] = Tangent(t3);
-        newColorsFixed[i] = Color32::From(c1), newColorsFixed[i + 1] = Color32::From(c2), newColorsFixed[i + 2] = Color32::From(c3);
+        newColorsFixed[i] = Color32::From(c1), newColorsFixed[i + 1] = Color32::From(c2),
+        newColorsFixed[i + 2] = Color32::From(c3);
         newUV1sFixed[i] = uv1, newUV1sFixed[i + 1] = uv2, newUV1sFixed[i + 2] = uv3;
         for (size_t k = 0; k < 3; ++k) newTrianglesFixed[i + k] = first + static_cast<uint32_t>(windingOrder[k]);
     } else {
@@ -85,7 +86,8 @@ void SingleMeshGenerator::addTriangle(Vec3 v1, Vec3 v2, Vec3 v3, Vec3 n1, Vec3 n
     idxTriangleCurrent += 3;
 }
 
-void SingleMeshGenerator::addTriangle(Vec3 v1, Vec3 v2, Vec3 v3, Vec3 normal, Color c, Vec3 tangent, Vec2 uv1, Vec2 uv2, Vec2 uv3) {
+void SingleMeshGenerator::addTriangle(Vec3 v1, Vec3 v2, Vec3 v3, Vec3 normal, Color c, Vec3 tangent, Vec2 uv1, Vec2 uv2,
+                                      Vec2 uv3) {
     addTriangle(v1, v2, v3, normal, normal, normal, c, c, c, tangent, tangent, tangent, uv1, uv2, uv3);
 }
 
@@ -95,8 +97,8 @@ void SingleMeshGenerator::addTriangle(Vec3 v1, Vec3 v2, Vec3 v3, Vec3 normal, Co
 }
 
 void SingleMeshGenerator::addTriangle(const VertexInfo& v1, const VertexInfo& v2, const VertexInfo& v3) {
-    addTriangle(v1.position, v2.position, v3.position, v1.normal, v2.normal, v3.normal, v1.color, v2.color, v3.color,
-                v1.tangent, v2.tangent, v3.tangent, v1.uv, v2.uv, v3.uv);
+    addTriangle(v1.position, v2.position, v3.position, v1.normal, v2.normal, v3.normal, v1.color, v2.color, v3.color, v1.tangent,
+                v2.tangent, v3.tangent, v1.uv, v2.uv, v3.uv);
 }
 
 void SingleMeshGenerator::addQuad(const VertexInfo& v1, const VertexInfo& v2, const VertexInfo& v3, const VertexInfo& v4) {

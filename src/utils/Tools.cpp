@@ -8,10 +8,10 @@
 #include <cstdlib>
 #include <memory>
 
-#include "utils/ICoreGame.h"
 #include "platform/log/Log.h"
 #include "platform/random/RandomSeeds.h"
 #include "platform/scene/SceneObject.h"
+#include "utils/ICoreGame.h"
 
 namespace Core {
 

@@ -24,7 +24,7 @@ class Component;
 class Canvas;
 class UiRect;
 class BezierSpline;
-}
+}  // namespace Platform
 
 namespace Core {
 
@@ -113,13 +113,13 @@ public:
     // Engine objects or components by where they are: their path from the root, components
     // followed by " [" + their type + "]".
     template <class C>
-        requires requires(const C& c) { c.begin(); }
+    requires requires(const C& c) { c.begin(); }
     static std::string GetFullIinfos(const C& collection, bool doNewLineEachElement = true) {
         return Listing(collection, doNewLineEachElement, -1, [](const auto& e) { return FullText(e); });
     }
     // Engine objects or components by their object's name alone.
     template <class C>
-        requires requires(const C& c) { c.begin(); }
+    requires requires(const C& c) { c.begin(); }
     static std::string GetSmallInfo(const C& collection, bool doNewLineEachElement = true) {
         return Listing(collection, doNewLineEachElement, -1, [](const auto& e) { return SmallText(e); });
     }
@@ -139,7 +139,11 @@ private:
     template <class T>
     static std::string ElementText(const T& e) {
         if constexpr (std::is_pointer_v<T>) return e ? TextOf(*e) : std::string("nullElement");
-        else if constexpr (requires { e.first; e.second; }) return ElementText(e.first) + ": " + ElementText(e.second);
+        else if constexpr (requires {
+                               e.first;
+                               e.second;
+                           })
+            return ElementText(e.first) + ": " + ElementText(e.second);
         else return TextOf(e);
     }
     static std::string FullText(const Platform::SceneObject* object);

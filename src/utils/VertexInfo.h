@@ -18,8 +18,8 @@ struct VertexInfo {
     VertexInfo Clone() const { return *this; }
     std::string ToString() const {
         return "[vert] at: (" + FloatText(position.x) + ", " + FloatText(position.y) + ", " + FloatText(position.z) +
-               ") n: " + Platform::ToString(normal) + " t: " + Platform::ToString(tangent) +
-               " c: " + Platform::ToString(color) + " uv: " + Platform::ToString(uv);
+               ") n: " + Platform::ToString(normal) + " t: " + Platform::ToString(tangent) + " c: " + Platform::ToString(color) +
+               " uv: " + Platform::ToString(uv);
     }
 };
 

@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "support/TempFolder.h"
 #include "support/RunProgram.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -23,8 +23,8 @@ class BotLevelsTest : public ::testing::TestWithParam<int> {};
 TEST_P(BotLevelsTest, TheBotFinishesTheLevel) {
     Platform::Testing::TempFolder dir;
     const std::string level = std::to_string(GetParam());
-    const Platform::Testing::ProgramRun run =
-        Platform::Testing::RunProgram(Lawncrew(dir, "--bot --seed 1 --levels 1 --report json --start-level " + level + " 2>/dev/null"));
+    const Platform::Testing::ProgramRun run = Platform::Testing::RunProgram(
+        Lawncrew(dir, "--bot --seed 1 --levels 1 --report json --start-level " + level + " 2>/dev/null"));
     EXPECT_EQ(run.exitCode, 0) << "level " << level;
     EXPECT_NE(run.out.find("\"levels_completed\":1,"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("\"real_level\":" + std::to_string(GetParam() + 1) + ","), std::string::npos) << run.out;
@@ -35,9 +35,11 @@ INSTANTIATE_TEST_SUITE_P(EveryAuthoredLevel, BotLevelsTest, ::testing::Range(1, 
 // A run that cannot complete the levels it was asked for says so in one line and fails.
 TEST(BotLevels, ARunThatMissesItsLevelCountFailsWithOneLine) {
     Platform::Testing::TempFolder dir;
-    const Platform::Testing::ProgramRun run = Platform::Testing::RunProgram(Lawncrew(dir, "--bot --levels 2 --frames 40 2>&1 >/dev/null | tail -n 1"));
+    const Platform::Testing::ProgramRun run =
+        Platform::Testing::RunProgram(Lawncrew(dir, "--bot --levels 2 --frames 40 2>&1 >/dev/null | tail -n 1"));
     EXPECT_EQ(run.out, "lawncrew: the run ended after 40 frames with 0 of the 2 levels asked for completed\n");
-    const Platform::Testing::ProgramRun status = Platform::Testing::RunProgram(Lawncrew(dir, "--bot --levels 2 --frames 40 >/dev/null 2>&1"));
+    const Platform::Testing::ProgramRun status =
+        Platform::Testing::RunProgram(Lawncrew(dir, "--bot --levels 2 --frames 40 >/dev/null 2>&1"));
     EXPECT_EQ(status.exitCode, 1);
 }
 

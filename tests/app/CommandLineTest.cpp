@@ -11,10 +11,10 @@ namespace LawnCrew {
 void PrintTo(const AppOptions& o, std::ostream* out) {
     *out << "help " << o.help << " headless " << o.headless << " frames " << o.frames << " seed "
          << (o.seed ? std::to_string(*o.seed) : "none") << " data-dir \"" << o.dataDir << "\" report " << o.reportJson
-         << " release " << o.release << " assets \"" << o.assetsDir << "\" size " << o.width << "x" << o.height
-         << " record \"" << o.recordFile << "\" replay \"" << o.replayFile << "\" screenshot \"" << o.screenshotFile
-         << "\" at " << o.screenshotFrame << " endpoint \"" << o.eventEndpoint << "\" offline " << o.offline << " bot "
-         << o.bot << " levels " << o.levels << " gles " << o.gles << " start-level " << o.startLevel;
+         << " release " << o.release << " assets \"" << o.assetsDir << "\" size " << o.width << "x" << o.height << " record \""
+         << o.recordFile << "\" replay \"" << o.replayFile << "\" screenshot \"" << o.screenshotFile << "\" at "
+         << o.screenshotFrame << " endpoint \"" << o.eventEndpoint << "\" offline " << o.offline << " bot " << o.bot << " levels "
+         << o.levels << " gles " << o.gles << " start-level " << o.startLevel;
 }
 
 namespace {
@@ -27,10 +27,37 @@ struct GoodCase {
 TEST(CommandLine, SetsWhatEachOptionNames) {
     const GoodCase cases[] = {
         {{}, [](AppOptions&) {}},
-        {{"--headless", "--frames", "8", "--bot", "--levels", "3", "--seed", "18446744073709551615", "--data-dir", "d",
-          "--width", "64", "--height", "16384", "--record", "r.jsonl", "--replay", "p.jsonl", "--screenshot", "s.png",
-          "--screenshot-frame", "7", "--report", "json", "--release", "--offline", "--event-endpoint",
-          "https://events.test/ev", "--assets", LC_TEST_ASSETS, "--gles"},
+        {{"--headless",
+          "--frames",
+          "8",
+          "--bot",
+          "--levels",
+          "3",
+          "--seed",
+          "18446744073709551615",
+          "--data-dir",
+          "d",
+          "--width",
+          "64",
+          "--height",
+          "16384",
+          "--record",
+          "r.jsonl",
+          "--replay",
+          "p.jsonl",
+          "--screenshot",
+          "s.png",
+          "--screenshot-frame",
+          "7",
+          "--report",
+          "json",
+          "--release",
+          "--offline",
+          "--event-endpoint",
+          "https://events.test/ev",
+          "--assets",
+          LC_TEST_ASSETS,
+          "--gles"},
          [](AppOptions& o) {
              o.headless = o.bot = o.reportJson = o.release = o.offline = o.gles = true;
              o.frames = 8;
@@ -127,13 +154,17 @@ TEST(CommandLine, NamesWhatIsWrongInOneLine) {
         {{"--record", "a.jsonl", "--replay", "a.jsonl"}, "--record and --replay name the same file"},
         // A port the endpoint could never be reached on.
         {{"--event-endpoint", "http://127.0.0.1:99999/ev"},
-         "--event-endpoint: \"http://127.0.0.1:99999/ev\" is not a usable endpoint (has a port that is not a number from 1 to 65535)"},
+         "--event-endpoint: \"http://127.0.0.1:99999/ev\" is not a usable endpoint (has a port that is not a number from 1 to "
+         "65535)"},
         {{"--event-endpoint", "http://127.0.0.1:abc/ev"},
-         "--event-endpoint: \"http://127.0.0.1:abc/ev\" is not a usable endpoint (has a port that is not a number from 1 to 65535)"},
+         "--event-endpoint: \"http://127.0.0.1:abc/ev\" is not a usable endpoint (has a port that is not a number from 1 to "
+         "65535)"},
         {{"--event-endpoint", "https://events.test:0/ev"},
-         "--event-endpoint: \"https://events.test:0/ev\" is not a usable endpoint (has a port that is not a number from 1 to 65535)"},
+         "--event-endpoint: \"https://events.test:0/ev\" is not a usable endpoint (has a port that is not a number from 1 to "
+         "65535)"},
         {{"--event-endpoint", "https://events.test:/ev"},
-         "--event-endpoint: \"https://events.test:/ev\" is not a usable endpoint (has a port that is not a number from 1 to 65535)"},
+         "--event-endpoint: \"https://events.test:/ev\" is not a usable endpoint (has a port that is not a number from 1 to "
+         "65535)"},
         {{"--event-endpoint", "http://[::1]:-80/ev"},
          "--event-endpoint: \"http://[::1]:-80/ev\" is not a usable endpoint (has a port that is not a number from 1 to 65535)"},
         {{"--event-endpoint", "http://[::1]x/ev"},
@@ -141,7 +172,8 @@ TEST(CommandLine, NamesWhatIsWrongInOneLine) {
         // A picture of a frame the run never reaches.
         {{"--frames", "600", "--screenshot", "a.png", "--screenshot-frame", "600"},
          "--screenshot-frame: 600 is past the last frame of --frames 600 (frames count from 0)"},
-        {{"--screenshot-frame", "1", "--frames", "0"}, "--screenshot-frame: 1 is past the last frame of --frames 0 (frames count from 0)"},
+        {{"--screenshot-frame", "1", "--frames", "0"},
+         "--screenshot-frame: 1 is past the last frame of --frames 0 (frames count from 0)"},
     };
     for (const auto& [args, error] : cases) {
         SCOPED_TRACE(::testing::PrintToString(args));

@@ -17,8 +17,8 @@
 #include <nlohmann/json.hpp>
 
 #include "app/ScreenshotPicture.h"
-#include "support/TempFolder.h"
 #include "support/RunProgram.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -55,9 +55,8 @@ protected:
         const std::string command = prefix + "env ASAN_OPTIONS=detect_leaks=0 " + LAWNCREW_EXE + " " + mode +
                                     " --offline --seed 7 --report json" + (bot ? " --bot" : "") + (gles ? " --gles" : "") +
                                     " --screenshot " + png.string() + " --screenshot-frame " + std::to_string(frame) +
-                                    " --width " + std::to_string(kWidth) + " --height " + std::to_string(kHeight) +
-                                    " --assets " + LC_TEST_ASSETS + " --data-dir " + (dir / ("data-" + name)).string() +
-                                    " 2>" + log.string();
+                                    " --width " + std::to_string(kWidth) + " --height " + std::to_string(kHeight) + " --assets " +
+                                    LC_TEST_ASSETS + " --data-dir " + (dir / ("data-" + name)).string() + " 2>" + log.string();
         const Platform::Testing::ProgramRun run = Platform::Testing::RunProgram(command);
         Shot shot;
         shot.log = ReadAll(log);
@@ -147,9 +146,10 @@ TEST_F(LawncrewGlesTest, TheDefaultWindowIsAPortraitPhoneThatFitsTheDisplay) {
     for (const Display& d : {Display{"800x600", 337, 600}, Display{"1280x1024", 576, 1024}, Display{"1600x2000", 1080, 1920}}) {
         SCOPED_TRACE(d.screen);
         const std::filesystem::path png = dir / (std::string(d.screen) + ".png"), log = dir / "window.log";
-        const std::string command = std::string("xvfb-run -a -s '-screen 0 ") + d.screen + "x24' env ASAN_OPTIONS=detect_leaks=0 " +
-                                    LAWNCREW_EXE + " --offline --frames 1 --screenshot " + png.string() + " --assets " +
-                                    LC_TEST_ASSETS + " --data-dir " + (dir / "data").string() + " >/dev/null 2>" + log.string();
+        const std::string command = std::string("xvfb-run -a -s '-screen 0 ") + d.screen +
+                                    "x24' env ASAN_OPTIONS=detect_leaks=0 " + LAWNCREW_EXE +
+                                    " --offline --frames 1 --screenshot " + png.string() + " --assets " + LC_TEST_ASSETS +
+                                    " --data-dir " + (dir / "data").string() + " >/dev/null 2>" + log.string();
         ASSERT_EQ(Platform::Testing::RunProgram(command).exitCode, 0) << command << "\n" << ReadAll(log);
         std::string error;
         const ScreenshotPicture picture = ScreenshotPicture::Load(png.string(), error);

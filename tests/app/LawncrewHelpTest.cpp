@@ -12,8 +12,7 @@ namespace {
 TEST(LawncrewHelp, ListsEveryOptionOfTheReadme) {
     const std::optional<std::string> readme = Platform::Files::ReadText(LC_README);
     ASSERT_TRUE(readme) << LC_README;
-    const std::vector<std::string> documented =
-        Testing::OptionNames(Testing::FencedBlockAfter(*readme, "## Command line"));
+    const std::vector<std::string> documented = Testing::OptionNames(Testing::FencedBlockAfter(*readme, "## Command line"));
     ASSERT_GE(documented.size(), 15u) << "the README's command-line block was not found";
 
     const Platform::Testing::ProgramRun help = Platform::Testing::RunProgram(std::string(LAWNCREW_EXE) + " --help");
@@ -38,7 +37,8 @@ TEST(LawncrewHelp, ABadCommandLineIsOneLineAndExitCodeTwo) {
     };
     for (const auto& [args, line] : cases) {
         // Standard error into the pipe, standard output away.
-        const Platform::Testing::ProgramRun run = Platform::Testing::RunProgram(std::string(LAWNCREW_EXE) + " " + args + " 2>&1 >/dev/null");
+        const Platform::Testing::ProgramRun run =
+            Platform::Testing::RunProgram(std::string(LAWNCREW_EXE) + " " + args + " 2>&1 >/dev/null");
         EXPECT_EQ(run.exitCode, 2) << args;
         EXPECT_EQ(run.out, line) << args;
     }

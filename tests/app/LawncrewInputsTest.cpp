@@ -16,8 +16,8 @@
 #include "platform/input/ReplayFile.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/Preferences.h"
-#include "support/TempFolder.h"
 #include "support/RunProgram.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -40,8 +40,9 @@ protected:
 
     Outcome Lawncrew(const std::string& args) {
         const fs::path log = dir / "log.txt";
-        const std::string command = std::string("ASAN_OPTIONS=detect_leaks=0 ") + LAWNCREW_EXE + " --headless --offline --frames 120 --report json --assets " +
-                                    assets.string() + " --data-dir " + data.string() + " " + args + " 2>" + log.string();
+        const std::string command = std::string("ASAN_OPTIONS=detect_leaks=0 ") + LAWNCREW_EXE +
+                                    " --headless --offline --frames 120 --report json --assets " + assets.string() +
+                                    " --data-dir " + data.string() + " " + args + " 2>" + log.string();
         const Platform::Testing::ProgramRun run = Platform::Testing::RunProgram(command);
         return {run.exitCode, nlohmann::json::parse(run.out, nullptr, false), Files::ReadText(log).value_or("")};
     }
@@ -87,7 +88,8 @@ TEST_F(LawncrewInputsTest, AStoreWithANumberPastTheDoubleRangeIsMovedAsideAndThe
     ASSERT_TRUE(Files::WriteTextAtomic(data / "preferences.json", bad));
     const Outcome r = Lawncrew("");
     EXPECT_EQ(r.exitCode, 0) << r.log;
-    EXPECT_NE(r.log.find("preferences: store " + (data / "preferences.json").string() + " is not valid JSON"), std::string::npos) << r.log;
+    EXPECT_NE(r.log.find("preferences: store " + (data / "preferences.json").string() + " is not valid JSON"), std::string::npos)
+        << r.log;
     std::vector<fs::path> aside;
     for (const auto& e : fs::directory_iterator(data))
         if (e.path().filename().string().starts_with("preferences.json.corrupt-")) aside.push_back(e.path());

@@ -14,8 +14,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "support/TempFolder.h"
 #include "publishing/events/EventJournal.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -35,12 +35,13 @@ TEST(LawncrewLifecycleTest, AKillRightAfterTheBackgroundLosesNothing) {
                              "{\"frame\":401,\"type\":\"key_up\",\"key\":\"H\"}\n";
     // Far more frames than the test waits for: the kill ends it (and the frame count, should it not).
     const std::string command = std::string("env ASAN_OPTIONS=detect_leaks=0 ") + LAWNCREW_EXE +
-                                " --headless --offline --bot --seed 7 --frames 20000 --replay " + replay.string() +
-                                " --assets " + LC_TEST_ASSETS + " --data-dir " + data.string() + " 2>" + log.string() +
+                                " --headless --offline --bot --seed 7 --frames 20000 --replay " + replay.string() + " --assets " +
+                                LC_TEST_ASSETS + " --data-dir " + data.string() + " 2>" + log.string() +
                                 " >/dev/null & echo $! >" + pidFile.string();
     ASSERT_EQ(std::system(command.c_str()), 0);
     const pid_t pid = std::stoi(ReadAll(pidFile));
-    const std::regex line(R"(\[Lifecycle\] in the background: did-enter-background, (\d+) events in the event file, preferences saved)");
+    const std::regex line(
+        R"(\[Lifecycle\] in the background: did-enter-background, (\d+) events in the event file, preferences saved)");
     std::smatch found;
     std::string text;
     const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(120);

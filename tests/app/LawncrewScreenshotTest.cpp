@@ -55,11 +55,12 @@ protected:
         const std::filesystem::path log = dir / "log.txt";
         // The game's leaks are checked by the runs of its own tests; here only its picture counts.
         // No display server and no session folder: a headless run needs neither and says nothing of them.
-        const std::string command = std::string("ASAN_OPTIONS=detect_leaks=0 env -u XDG_RUNTIME_DIR -u WAYLAND_DISPLAY DISPLAY=:none ") + LAWNCREW_EXE + " --headless --offline --seed " + kSeed +
-                                    (bot ? " --bot" : "") + " --report json --screenshot " + png.string() + " --screenshot-frame " + std::to_string(frame) +
-                                    " --width " + std::to_string(kWidth) + " --height " + std::to_string(kHeight) +
-                                    " --assets " + LC_TEST_ASSETS + " --data-dir " + (dir / "data").string() +
-                                    " 2>" + log.string();
+        const std::string command =
+            std::string("ASAN_OPTIONS=detect_leaks=0 env -u XDG_RUNTIME_DIR -u WAYLAND_DISPLAY DISPLAY=:none ") + LAWNCREW_EXE +
+            " --headless --offline --seed " + kSeed + (bot ? " --bot" : "") + " --report json --screenshot " + png.string() +
+            " --screenshot-frame " + std::to_string(frame) + " --width " + std::to_string(kWidth) + " --height " +
+            std::to_string(kHeight) + " --assets " + LC_TEST_ASSETS + " --data-dir " + (dir / "data").string() + " 2>" +
+            log.string();
         const Platform::Testing::ProgramRun run = Platform::Testing::RunProgram(command);
         EXPECT_EQ(run.exitCode, 0) << command << "\n" << ReadAll(log);
         EXPECT_NE(run.out.find("{\"frames\":" + std::to_string(frame + 1) + ","), std::string::npos)

@@ -11,8 +11,8 @@
 
 namespace {
 
-using Platform::AppLifecycleEvent;
 using Platform::Application;
+using Platform::AppLifecycleEvent;
 
 TEST(WindowLifecycleTest, SdlLifeCycleEventsReachTheApplication) {
     std::string error;

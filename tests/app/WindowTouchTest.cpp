@@ -22,9 +22,9 @@
 #include "platform/app/Application.h"
 #include "platform/gl/DriverLeakSuppressions.h"
 #include "platform/ui/Button.h"
-#include "support/TempFolder.h"
 #include "platform/window/SdlWindow.h"
 #include "support/RunProgram.h"
+#include "support/TempFolder.h"
 #include "ui/ButtonPress.h"
 #include "ui/CanvasManager.h"
 #include "ui/CoreUIManager.h"
@@ -137,10 +137,10 @@ TEST(WindowTouchTest, FingersSteerTheMowerAndTheRecordedSessionReplaysToTheSameR
 
     // The record carries the fingers; replayed headless it plays the same game.
     const std::string command = std::string("env ASAN_OPTIONS=detect_leaks=0 ") + LAWNCREW_EXE +
-                                " --headless --offline --seed 7 --report json --replay " + options.recordFile +
-                                " --frames " + std::to_string(stats.Count()) + " --width " + std::to_string(w) +
-                                " --height " + std::to_string(h) + " --assets " + LC_TEST_ASSETS + " --data-dir " +
-                                (dir / "replay").string() + " 2>" + (dir / "replay.log").string();
+                                " --headless --offline --seed 7 --report json --replay " + options.recordFile + " --frames " +
+                                std::to_string(stats.Count()) + " --width " + std::to_string(w) + " --height " +
+                                std::to_string(h) + " --assets " + LC_TEST_ASSETS + " --data-dir " + (dir / "replay").string() +
+                                " 2>" + (dir / "replay.log").string();
     const Platform::Testing::ProgramRun replay = Platform::Testing::RunProgram(command);
     ASSERT_EQ(replay.exitCode, 0) << command;
     const nlohmann::ordered_json replayReport = nlohmann::ordered_json::parse(replay.out, nullptr, false);

@@ -40,8 +40,9 @@ std::string SpaceKeys(const std::filesystem::path& folder) {
     const std::filesystem::path file = folder / "space.jsonl";
     std::string text;
     for (int f = 60; f < 600; f += 12)
-        text += "{\"frame\":" + std::to_string(f) + ",\"type\":\"key_down\",\"key\":\"Space\"}\n{\"frame\":" +
-                std::to_string(f + 1) + ",\"type\":\"key_up\",\"key\":\"Space\"}\n";
+        text += "{\"frame\":" + std::to_string(f) +
+                ",\"type\":\"key_down\",\"key\":\"Space\"}\n{\"frame\":" + std::to_string(f + 1) +
+                ",\"type\":\"key_up\",\"key\":\"Space\"}\n";
     std::unique_ptr<FILE, int (*)(FILE*)> out(std::fopen(file.c_str(), "w"), std::fclose);
     if (out) std::fputs(text.c_str(), out.get());
     return file.string();
@@ -54,7 +55,8 @@ TEST(LawncrewRunTest, TheSecondRunSeesNbGamesAndLevelCarriedOver) {
     const Report first = RunLawncrew(args);
     ASSERT_EQ(first.exitCode, 0);
     ASSERT_TRUE(first.json.is_object()) << "no JSON report";
-    for (const char* key : {"real_level", "nb_games", "time_played_secs", "gamestats"}) ASSERT_TRUE(first.json.contains(key)) << key;
+    for (const char* key : {"real_level", "nb_games", "time_played_secs", "gamestats"})
+        ASSERT_TRUE(first.json.contains(key)) << key;
     for (const char* stat : {"Score", "TimePlayedSecs", "Distance", "Death", "Level", "LevelProgress", "TimeSinceAppLaunchSecs",
                              "Obstacle", "Bonus", "NbGames", "SoftCurrency", "HardCurrency"}) {
         ASSERT_TRUE(first.json["gamestats"].contains(stat)) << stat;
@@ -116,8 +118,8 @@ TEST(LawncrewRunTest, ARunStopsOnceItsLevelCountIsReached) {
 
 TEST(LawncrewRunTest, ReleaseAndAssetsOptionsAreAccepted) {
     Platform::Testing::TempFolder dir;
-    const Report r = RunLawncrew("--headless --release --offline --frames 60 --report json --assets " + std::string(LC_TEST_ASSETS) +
-                                 " --data-dir " + dir.Path().string());
+    const Report r = RunLawncrew("--headless --release --offline --frames 60 --report json --assets " +
+                                 std::string(LC_TEST_ASSETS) + " --data-dir " + dir.Path().string());
     ASSERT_EQ(r.exitCode, 0);
     EXPECT_EQ(r.json["real_level"].get<int>(), 1);
     for (const char* bad : {"--assets", "--assets /no/such/folder", "--release 1"})

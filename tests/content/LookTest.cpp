@@ -61,7 +61,8 @@ TEST_F(LookTest, LevelPiecesShareTheUnitBoxAtTheirSizeAndKeepTheirColliders) {
     std::set<const Platform::Material*> lawnMaterials;
     for (const LevelPiece* p : level.Pieces()) {
         SCOPED_TRACE(CustomGame::LevelBuilder::PieceName(*p));
-        SceneObject* o = root.FindChild(CustomGame::LevelBuilder::GroupName(p->kind) + "/" + CustomGame::LevelBuilder::PieceName(*p));
+        SceneObject* o =
+            root.FindChild(CustomGame::LevelBuilder::GroupName(p->kind) + "/" + CustomGame::LevelBuilder::PieceName(*p));
         ASSERT_NE(o, nullptr);
         const MeshRenderer* r = o->Get<MeshRenderer>();
         ASSERT_NE(r, nullptr);
@@ -114,9 +115,8 @@ TEST_F(LookTest, CodeFiguresArePaintedInTheirVerticesAndStandOnTheGround) {
         const std::shared_ptr<Platform::Mesh>& mesh;
         float feet;  // lowest point
     };
-    const Figure figures[] = {{"mower", LookMeshes::Mower(), 0},
-                              {"seller", LookMeshes::Seller(), 0},
-                              {"boat", LookMeshes::Boat(), -0.2f}};
+    const Figure figures[] = {
+        {"mower", LookMeshes::Mower(), 0}, {"seller", LookMeshes::Seller(), 0}, {"boat", LookMeshes::Boat(), -0.2f}};
     for (const Figure& f : figures) {
         SCOPED_TRACE(f.name);
         ASSERT_GT(f.mesh->TriangleCount(), 0);

@@ -12,13 +12,13 @@
 #include "frame/support/LogLines.h"
 #include "platform/input/ScriptedInput.h"
 #include "platform/navigation/NavigationServer.h"
+#include "platform/net/Network.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/CullingServer.h"
-#include "platform/net/Network.h"
 #include "platform/scene/Engine.h"
 #include "platform/storage/Preferences.h"
-#include "support/ScopedDataDirectory.h"
 #include "platform/ui/UiEventSystem.h"
+#include "support/ScopedDataDirectory.h"
 
 namespace Content {
 namespace {
@@ -95,10 +95,11 @@ TEST_F(MainScenesTest, ABootRunsTheLoadingSceneIntoTheMainSceneAndPlays) {
     EXPECT_TRUE(Core::Testing::HasLine(lines, "-------------Pause to :False", LogSeverity::Info));
     EXPECT_TRUE(log->Contains("[GameManager] ----- ctrn_NewGame ----- LVL: 2 Frame: ", LogSeverity::Info));
     // The lawn game sets up its advancement strategy while loading.
-    EXPECT_EQ(Core::Testing::CountLines(
-                  lines, "[AdvancementStrategy] You haven't called CoreGameManager.SetupAdvancementStrategy(), is this intended ?",
-                  LogSeverity::Warning),
-              0);
+    EXPECT_EQ(
+        Core::Testing::CountLines(
+            lines, "[AdvancementStrategy] You haven't called CoreGameManager.SetupAdvancementStrategy(), is this intended ?",
+            LogSeverity::Warning),
+        0);
 }
 
 TEST_F(MainScenesTest, ASecondBootCarriesTheProgressOver) {

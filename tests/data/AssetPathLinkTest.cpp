@@ -34,10 +34,10 @@ TEST_F(AssetPathLinkTest, APictureLoadsAsASprite) {
 
 TEST_F(AssetPathLinkTest, AMaterialFromAPictureLinkFailsWithTheMismatchMessage) {
     EXPECT_EQ(link.LoadMaterial(), nullptr);
-    EXPECT_TRUE(Testing::HasLine(log.Sink(),
-                                 "[AssetPathLink] checkLoadType types do not match! typeToCheck: Material real type: Texture2D, " +
-                                     link.ToString(),
-                                 LogSeverity::Error));
+    EXPECT_TRUE(Testing::HasLine(
+        log.Sink(),
+        "[AssetPathLink] checkLoadType types do not match! typeToCheck: Material real type: Texture2D, " + link.ToString(),
+        LogSeverity::Error));
     EXPECT_EQ(link.nbReferences, 0);
 }
 
@@ -64,8 +64,8 @@ TEST_F(AssetPathLinkTest, AnUnloadedSpriteReleasesThePictureItCameFrom) {
 TEST_F(AssetPathLinkTest, UnloadingANeverLoadedLinkIsAnError) {
     EXPECT_FALSE(link.UnloadTexture2D(false));
     EXPECT_EQ(link.nbReferences, -1);
-    EXPECT_TRUE(Testing::HasLine(log.Sink(), "[AssetPathLink] Unload but objCreated is null ! " + link.ToString(),
-                                 LogSeverity::Error));
+    EXPECT_TRUE(
+        Testing::HasLine(log.Sink(), "[AssetPathLink] Unload but objCreated is null ! " + link.ToString(), LogSeverity::Error));
 }
 
 TEST_F(AssetPathLinkTest, LoadChecksInOrder) {
@@ -93,9 +93,10 @@ TEST_F(AssetPathLinkTest, LoadChecksInOrder) {
 }
 
 TEST_F(AssetPathLinkTest, TextFormsAndIntegrity) {
-    EXPECT_EQ(link.ToString(),
-              "[AssetPathLink] nameObject: cut (Texture2D) isInOneScene: False pathResources: tuto/cut pathGlobal:  objCreated: NO "
-              "hasObject: True");
+    EXPECT_EQ(
+        link.ToString(),
+        "[AssetPathLink] nameObject: cut (Texture2D) isInOneScene: False pathResources: tuto/cut pathGlobal:  objCreated: NO "
+        "hasObject: True");
     EXPECT_EQ(link.SmallInfo(), "cut");
     EXPECT_EQ(link.Path(), "tuto/cut");
     AssetPathLink empty;

@@ -38,9 +38,9 @@ TEST_F(InfoTextTest, AForcedLanguageTheRecordLacksGivesTheKeyTextAndOneErrorPerL
     options.languageForced = SystemLanguage::German;
     for (int i = 0; i < 2; ++i)
         EXPECT_EQ(InfoText::GetTextLocalizedFrom(EnumTextType::GameStatName_Level), "[TypeOfText-Standard] GameStatName_Level");
-    EXPECT_EQ(CountLines(*log.operator->(), "[iText] DID NOT FOUND TEXT: [TypeOfText-Standard] GameStatName_Level",
-                         LogSeverity::Error),
-              2);
+    EXPECT_EQ(
+        CountLines(*log.operator->(), "[iText] DID NOT FOUND TEXT: [TypeOfText-Standard] GameStatName_Level", LogSeverity::Error),
+        2);
 }
 
 TEST_F(InfoTextTest, TheDeviceLanguageFallsBackToEnglish) {

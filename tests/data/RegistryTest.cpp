@@ -1,11 +1,11 @@
 // The data registries: integrity messages, pools, the gamestat life cycle.
 #include <gtest/gtest.h>
 
+#include "data/IPool.h"
 #include "data/SaveManager.h"
 #include "frame/support/CoreSceneFixture.h"
 #include "frame/support/LogLines.h"
 #include "support/TempFolder.h"
-#include "data/IPool.h"
 
 namespace Core::Testing {
 namespace {
@@ -64,11 +64,11 @@ TEST_F(RegistryTest, LengthsConfigurationAndSoundKeysAreChecked) {
         d.allSFXInfos.push_back({});
     });
     LoadToEnd();
-    for (const char* line : {"[AllData] CheckIntegrity Config File is not present",
-                             "[AllData] CheckIntegrity Length allSoundInfos FAILED",
-                             "[iSound] CheckIntegrity Type/TypeCustom both are set! TypeSound: [TypeOfSound-Standard] Core_BigSuccess",
-                             "[AllData] CheckIntegrity Length allSFXInfos FAILED",
-                             "[AllData] CheckIntegrity VFX i: 14 Type must be: 14 but it is: [TypeOfVFX] IsNone"})
+    for (const char* line :
+         {"[AllData] CheckIntegrity Config File is not present", "[AllData] CheckIntegrity Length allSoundInfos FAILED",
+          "[iSound] CheckIntegrity Type/TypeCustom both are set! TypeSound: [TypeOfSound-Standard] Core_BigSuccess",
+          "[AllData] CheckIntegrity Length allSFXInfos FAILED",
+          "[AllData] CheckIntegrity VFX i: 14 Type must be: 14 but it is: [TypeOfVFX] IsNone"})
         EXPECT_TRUE(HasLine(Lines(), line, LogSeverity::Error)) << line;
 }
 

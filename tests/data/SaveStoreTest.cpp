@@ -1,11 +1,11 @@
 // The save store: keys byte for byte, the switch, cached values, blocked writes, the save version.
 #include <gtest/gtest.h>
 
+#include "data/InfoTutorial.h"
 #include "data/ProgressSimulator.h"
+#include "data/Quest.h"
 #include "data/SaveManager.h"
 #include "frame/support/CoreSceneFixture.h"
-#include "data/InfoTutorial.h"
-#include "data/Quest.h"
 
 namespace Core::Testing {
 namespace {

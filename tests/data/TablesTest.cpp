@@ -7,8 +7,8 @@
 #include "data/TextTable.h"
 #include "frame/support/LogLines.h"
 #include "platform/log/Log.h"
-#include "support/TempFolder.h"
 #include "presentation/PresentationTables.h"
+#include "support/TempFolder.h"
 #include "utils/AssetsDirectory.h"
 
 namespace Core {
@@ -78,8 +78,9 @@ TEST_F(TablesTest, GamestatErrorsNameTheFileTheEntryAndTheProblem) {
     EXPECT_TRUE(Has("[AllData] gamestats.json: holds 4 entries, one per standard gamestat (13) is needed"));
     EXPECT_TRUE(Has("[AllData] gamestats.json: [1].Priority: must be a whole number"));
     EXPECT_TRUE(Has("[AllData] gamestats.json: [2].ValueDefualt: unknown field"));
-    EXPECT_TRUE(Has("[AllData] gamestats.json: [2]: is \"[Gamestat-Std] Death\" but this place is for \"TimePlayedSecs\"; "
-                    "the entry is ignored"));
+    EXPECT_TRUE(
+        Has("[AllData] gamestats.json: [2]: is \"[Gamestat-Std] Death\" but this place is for \"TimePlayedSecs\"; "
+            "the entry is ignored"));
     EXPECT_TRUE(Has("[AllData] gamestats.json: [3].FormatValue: names no known member: \"Hours\""));
     EXPECT_EQ(table[2].Type.valStandard, EnumGamestatTypeStd::TimePlayedSecs);
     EXPECT_EQ(table[12].Type.valStandard, EnumGamestatTypeStd::HardCurrency);
@@ -103,8 +104,9 @@ TEST_F(TablesTest, TextErrorsNameTheEntry) {
     ])");
     const std::vector<InfoText> table = TextTable::Load(file);
     ASSERT_EQ(table.size(), 3u);
-    EXPECT_TRUE(Has("[AllData] texts.json: [1].TypeText: must name a kind: \"Name\", {\"standard\": \"Name\"} or "
-                    "{\"custom\": \"Name\"}, with a known name"));
+    EXPECT_TRUE(
+        Has("[AllData] texts.json: [1].TypeText: must name a kind: \"Name\", {\"standard\": \"Name\"} or "
+            "{\"custom\": \"Name\"}, with a known name"));
     EXPECT_TRUE(Has("[AllData] texts.json: [2].allTextLocalised.Elvish: names no known language"));
     EXPECT_TRUE(Has("[AllData] texts.json: [2].allTextLocalised.French: must be a text"));
     ASSERT_EQ(table[2].allTextLocalised.size(), 1u);

@@ -49,9 +49,10 @@ TEST_F(ColliderLinkPhysicsTest, TriggerContactsAreRoutedToTheGameAndTraced) {
 
     EXPECT_EQ(Count("enter Blade true"), 1);
     EXPECT_GE(Count("stay Blade true"), 2);
-    EXPECT_TRUE(HasLine(*log.operator->(),
-                        "[BaseGameManager] OnFinalTriggerEnter \n->ColLinkTrigger_: Cutter (0) at: /Crew/Cutter\n->Other:Blade (4) at: /Blade",
-                        LogSeverity::Info));
+    EXPECT_TRUE(HasLine(
+        *log.operator->(),
+        "[BaseGameManager] OnFinalTriggerEnter \n->ColLinkTrigger_: Cutter (0) at: /Crew/Cutter\n->Other:Blade (4) at: /Blade",
+        LogSeverity::Info));
     EXPECT_TRUE(log->Contains("[BaseGameManager] OnFinalTriggerStay \n->ColLinkTrigger_: Cutter (0)", LogSeverity::Info));
     EXPECT_EQ(GameObjTool::ColliderFullName(*cutter.Get<Platform::Collider>()), "Cutter/Crew [Platform::SphereCollider]");
 }

@@ -44,11 +44,10 @@ TEST_F(ContactRoutingTest, OnlyContactsTouchingTheTraceLayerAreLogged) {
         bool logged;
     };
     const Case cases[] = {
-        {0, 0, 0, false},   // layer 0 can never be traced
-        {-1, 3, 3, false},  // -1 switches the trace off
-        {4, 0, 4, true},    // only the other object on the layer
-        {4, 4, 0, true},
-        {4, 1, 2, false},   // neither
+        {0, 0, 0, false},                     // layer 0 can never be traced
+        {-1, 3, 3, false},                    // -1 switches the trace off
+        {4, 0, 4, true},                      // only the other object on the layer
+        {4, 4, 0, true},   {4, 1, 2, false},  // neither
     };
     for (const Case& c : cases) {
         options.layerColTriggerInfos = c.traceLayer;
@@ -71,9 +70,10 @@ TEST_F(ContactRoutingTest, TheTraceLineNamesBothObjectsWithLayersAndPaths) {
     LoadToEnd();
     other.SetLayer(4);
     game->Route(link, &other);
-    EXPECT_TRUE(HasLine(*log.operator->(),
-                        "[BaseGameManager] OnFinalTriggerEnter \n->ColLinkTrigger_: Cutter (0) at: /Crew/Cutter\n->Other:Blade (4) at: /Blade",
-                        LogSeverity::Info));
+    EXPECT_TRUE(HasLine(
+        *log.operator->(),
+        "[BaseGameManager] OnFinalTriggerEnter \n->ColLinkTrigger_: Cutter (0) at: /Crew/Cutter\n->Other:Blade (4) at: /Blade",
+        LogSeverity::Info));
 }
 
 TEST_F(ContactRoutingTest, AReleaseBuildNeverTraces) {

@@ -17,7 +17,9 @@ TEST_F(CoreLevelTest, CompletingTheLastLevelSendsFinishAllOnceBeforeTheLevelGrow
     LoadToEnd();
     InfoGamestat::SetNewValuePersistent(EnumGamestatTypeStd::Level, 2);
     size_t eventsWhenLevelGrew = 0;
-    Stat(EnumGamestatTypeStd::Level).OnValueCurrentPersistentChanged.Add([&](float, float) { eventsWhenLevelGrew = Events().size(); });
+    Stat(EnumGamestatTypeStd::Level).OnValueCurrentPersistentChanged.Add([&](float, float) {
+        eventsWhenLevelGrew = Events().size();
+    });
 
     core->CompletedLevel(0);  // level 2 of 3: no finish
     EXPECT_EQ(CountEvents("finish_game"), 0);

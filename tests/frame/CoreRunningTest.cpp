@@ -44,10 +44,18 @@ TEST_F(CoreRunningTest, EachReasonIsReportedInItsOrder) {
     };
     const std::vector<Step> steps = {
         {"game paused or tuto", [&] { core->TogglePause(false, false); }},
-        {"instance null or loading", [&] { Platform::Destroy(sceneLoader); engine.Step(); }},
+        {"instance null or loading",
+         [&] {
+             Platform::Destroy(sceneLoader);
+             engine.Step();
+         }},
         {"showing popup", [&] { ui.HidePopUpWaiting(); }},
         {"showing start screen", [&] { ui.OnClickPlay_TitleScreen(); }},
-        {"showing end screen", [&] { ui.HideDeathScreen(); core->TogglePause(false, false); }},
+        {"showing end screen",
+         [&] {
+             ui.HideDeathScreen();
+             core->TogglePause(false, false);
+         }},
         {"game not running", [&] { game->running = true; }},
     };
     for (const Step& s : steps) {

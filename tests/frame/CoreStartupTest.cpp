@@ -2,12 +2,12 @@
 #include <gtest/gtest.h>
 
 #include "frame/Loader.h"
-#include "progression/AdvancementEventManager.h"
 #include "frame/support/CoreSceneFixture.h"
 #include "frame/support/LogLines.h"
 #include "input/InputManager.h"
 #include "presentation/CullingManager.h"
 #include "presentation/SoundManager.h"
+#include "progression/AdvancementEventManager.h"
 #include "progression/TutorialManager.h"
 
 namespace Core::Testing {
@@ -24,17 +24,19 @@ TEST_F(CoreStartupTest, LogsTheStartUpLinesExactly) {
     EXPECT_TRUE(HasLine(lines, "[BaseGameManager] ***** LOAD AT START ***** FRAME: " + std::to_string(game->loadAtStartFrame),
                         LogSeverity::Info));
     EXPECT_TRUE(HasLine(lines, "-------------Pause to :False", LogSeverity::Info));
-    EXPECT_EQ(CountLines(lines,
-                         "[AdvancementStrategy] You haven't called CoreGameManager.SetupAdvancementStrategy(), is this intended ?",
-                         LogSeverity::Warning),
-              1);
+    EXPECT_EQ(
+        CountLines(lines,
+                   "[AdvancementStrategy] You haven't called CoreGameManager.SetupAdvancementStrategy(), is this intended ?",
+                   LogSeverity::Warning),
+        1);
     EXPECT_EQ(log->Count(LogSeverity::Error), 0);
 }
 
 TEST_F(CoreStartupTest, NoAdvancementWarningWhenTheGameSetsItUp) {
     Build([](RecordingGameManager& g, CoreData&) { g.setUpAdvancement = true; });
     LoadToEnd();
-    EXPECT_FALSE(log->Contains("[AdvancementStrategy] You haven't called CoreGameManager.SetupAdvancementStrategy(), is this intended ?"));
+    EXPECT_FALSE(
+        log->Contains("[AdvancementStrategy] You haven't called CoreGameManager.SetupAdvancementStrategy(), is this intended ?"));
     EXPECT_TRUE(core->AdvancementEventManager()->IsInit());
 }
 

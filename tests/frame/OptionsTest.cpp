@@ -6,8 +6,8 @@
 #include "frame/Options.h"
 #include "frame/OptionsFile.h"
 #include "frame/support/LogLines.h"
-#include "support/TempFolder.h"
 #include "platform/support/EngineFixture.h"
+#include "support/TempFolder.h"
 #include "utils/AssetsDirectory.h"
 
 namespace Core::Testing {
@@ -84,8 +84,8 @@ TEST_F(OptionsTest, BadFieldsAreNamedAndTheGoodOnesApplied) {
     const Platform::CaptureLogSink& lines = *log.operator->();
     EXPECT_TRUE(HasLine(lines, "[Options] options.json: isRelease: must be true or false", LogSeverity::Error));
     EXPECT_TRUE(HasLine(lines, "[Options] options.json: seeed: unknown field", LogSeverity::Error));
-    EXPECT_TRUE(HasLine(lines, "[Options] options.json: languageForced: must name a language, such as \"French\"",
-                        LogSeverity::Error));
+    EXPECT_TRUE(
+        HasLine(lines, "[Options] options.json: languageForced: must name a language, such as \"French\"", LogSeverity::Error));
 }
 
 TEST_F(OptionsTest, AMissingOrBrokenFileIsReportedAndLeavesTheDefaults) {

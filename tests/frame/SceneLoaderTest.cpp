@@ -7,6 +7,7 @@
 
 #include "content/LoaderScene.h"
 #include "data/SaveManager.h"
+#include "data/SoundInfos.h"
 #include "frame/Loader.h"
 #include "frame/SceneLoader.h"
 #include "frame/support/CoreSceneFixture.h"
@@ -20,7 +21,6 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/UiGroup.h"
-#include "data/SoundInfos.h"
 #include "presentation/SoundManager.h"
 
 namespace Core::Testing {

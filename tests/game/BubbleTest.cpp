@@ -17,8 +17,8 @@
 #include "platform/time/Time.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/UiRect.h"
-#include "ui/CoreUIManager.h"
 #include "support/VecMatchers.h"
+#include "ui/CoreUIManager.h"
 
 namespace CustomGame::Testing {
 namespace {

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "input/CurveHolderCheck.h"
-#include "input/support/StubGameManager.h"
 #include "input/support/CurveHolderPlacements.h"
+#include "input/support/StubGameManager.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/support/EngineFixture.h"
 

@@ -7,9 +7,9 @@
 
 #include "content/GameTemplates.h"
 #include "data/InfoGamestat.h"
-#include "game/CutManager.h"
 #include "game/AiMain.h"
 #include "game/Character.h"
+#include "game/CutManager.h"
 #include "game/GameManager.h"
 #include "game/Grass.h"
 #include "game/GrassLevelManager.h"
@@ -69,8 +69,9 @@ TEST_F(GrassFieldTest, TheLastBladeGivesProgressOneExactlyOnceAtTheNextUpdate) {
     Play();
     GrassLevelManager& level = Level();
     std::vector<float> published;
-    InfoGamestat::GetGameStat(EnumGamestatTypeStd::LevelProgress).OnValueCurrentChanged.Add(
-        [&](float, float now) { published.push_back(now); });
+    InfoGamestat::GetGameStat(EnumGamestatTypeStd::LevelProgress).OnValueCurrentChanged.Add([&](float, float now) {
+        published.push_back(now);
+    });
     const std::vector<Grass*> blades = Blades(level);
     for (size_t i = 0; i + 1 < blades.size(); ++i) {
         blades[i]->cut();

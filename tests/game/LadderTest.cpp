@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <iterator>
-#include <ostream>
 #include <memory>
+#include <ostream>
 #include <vector>
 
 #include "frame/support/LogLines.h"
@@ -222,10 +222,8 @@ TEST_F(StairsLookTest, TheRendererGetsTheLockedOrNormalMaterialOnlyWhenItDiffers
     };
     // Setting a material keeps a single slot: a kept second slot shows nothing was written.
     const Case cases[] = {
-        {false, {other, second}, {normal}},
-        {true, {other, second}, {phantom}},
-        {true, {normal, second}, {phantom}},
-        {false, {normal, second}, {normal, second}},
+        {false, {other, second}, {normal}},           {true, {other, second}, {phantom}},
+        {true, {normal, second}, {phantom}},          {false, {normal, second}, {normal, second}},
         {true, {phantom, second}, {phantom, second}},
     };
     for (size_t i = 0; i < std::size(cases); ++i) {

@@ -10,8 +10,8 @@
 #include "game/SellZone.h"
 #include "platform/animation/Animator.h"
 #include "platform/scene/SceneObject.h"
-#include "support/TempFolder.h"
 #include "platform/support/EngineFixture.h"
+#include "support/TempFolder.h"
 
 namespace CustomGame::Testing {
 namespace {
@@ -35,7 +35,9 @@ constexpr const char* kGood = R"({
 
 TEST_F(LevelTemplatesTest, ARefusedFileIsNamedInAnErrorAndTheOthersAreStillServed) {
     Write("level01.json", kGood);
-    Write("level02.json", R"({"name": "No zone", "gridSize": {"x": 4, "y": 4}, "ground": [{"center": [0, 0.5, 0], "size": [4, 1, 4]}], "boat": [0, 0, 0]})");
+    Write(
+        "level02.json",
+        R"({"name": "No zone", "gridSize": {"x": 4, "y": 4}, "ground": [{"center": [0, 0.5, 0], "size": [4, 1, 4]}], "boat": [0, 0, 0]})");
     const std::vector<Platform::Template> levels = Content::LevelTemplates::FromFolder(dir.Path(), blades);
     ASSERT_EQ(levels.size(), 1u);
     EXPECT_EQ(levels[0].Name(), "Good");

@@ -9,6 +9,7 @@
 
 #include "frame/CoreGameManager.h"
 #include "game/AiMain.h"
+#include "game/Character.h"
 #include "game/GameManager.h"
 #include "game/GrassLevelManager.h"
 #include "game/UIManager.h"
@@ -18,7 +19,6 @@
 #include "platform/app/Application.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/SceneObject.h"
-#include "game/Character.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiEventSystem.h"
@@ -79,9 +79,11 @@ TEST_F(ScreensLayoutTest, TheLoadingCoverAloneIsInViewWhileTheNextLevelIsBuilt) 
     const Vec2 size = ScreenSize();
     for (int i = 0; i <= 8; ++i)
         for (int j = 0; j <= 16; ++j) {
-            const Vec2 p{size.x * (0.02f + 0.96f * static_cast<float>(i) / 8), size.y * (0.02f + 0.96f * static_cast<float>(j) / 16)};
+            const Vec2 p{size.x * (0.02f + 0.96f * static_cast<float>(i) / 8),
+                         size.y * (0.02f + 0.96f * static_cast<float>(j) / 16)};
             const Platform::SceneObject* hit = Platform::UiEventSystem::ElementAt(p);
-            EXPECT_TRUE(hit && hit->Tf().IsChildOf(cover->Tf())) << "at " << p.x << ", " << p.y << ": " << (hit ? hit->Name() : "nothing");
+            EXPECT_TRUE(hit && hit->Tf().IsChildOf(cover->Tf()))
+                << "at " << p.x << ", " << p.y << ": " << (hit ? hit->Name() : "nothing");
         }
     // And it is drawn after every panel of the screens (the start panel's title and button, the
     // tutorial's "How to play", the end panel), which share its parent.
@@ -90,7 +92,8 @@ TEST_F(ScreensLayoutTest, TheLoadingCoverAloneIsInViewWhileTheNextLevelIsBuilt) 
     EXPECT_EQ(cover->Tf().SiblingIndex(), panels->ChildCount() - 1);
     const Core::CanvasManager* canvas = CoreGame().UIManager->CanvasManager.Get();
     ASSERT_TRUE(canvas);
-    for (const Platform::SceneObject* panel : {canvas->StartObjectSpawned.Get(), canvas->TutoObjectSpawned.Get(), canvas->EndObjectSpawned.Get()}) {
+    for (const Platform::SceneObject* panel :
+         {canvas->StartObjectSpawned.Get(), canvas->TutoObjectSpawned.Get(), canvas->EndObjectSpawned.Get()}) {
         ASSERT_TRUE(panel);
         EXPECT_TRUE(panel->Tf().IsChildOf(*panels)) << panel->Name();
     }

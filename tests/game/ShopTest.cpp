@@ -38,7 +38,9 @@ protected:
     UIManager& Ui() { return *Game().uiManager.Get(); }
     std::string PodsText() { return Ui().podsTxt ? Ui().podsTxt->GetText() : "no counter"; }
     int Coins() { return CoreGame().CurrencyManager()->GetSoftCurrency(); }
-    void SetCoins(int coins) { InfoGamestat::GetGameStat(EnumGamestatTypeStd::SoftCurrency).SetValueCurrentPersistent(static_cast<float>(coins)); }
+    void SetCoins(int coins) {
+        InfoGamestat::GetGameStat(EnumGamestatTypeStd::SoftCurrency).SetValueCurrentPersistent(static_cast<float>(coins));
+    }
     // The coin value at level 0 is 1: each coin sent logs "add coins => 1".
     int CoinsSent() { return Core::Testing::CountLines(*log.operator->(), "add coins => 1", LogSeverity::Info); }
     ShopCard& Card(UpgradableType type) {

@@ -5,9 +5,9 @@
 
 #include <cmath>
 
+#include "frame/CoreGameManager.h"
 #include "input/CurveManager.h"
 #include "input/support/StubGameManager.h"
-#include "frame/CoreGameManager.h"
 #include "platform/app/Application.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/support/EngineFixture.h"
@@ -92,7 +92,8 @@ TEST_F(BaseCameraManagerTest, ViewportRayOnAPlane) {
     cam->Tf().SetRotation(Platform::Quat::Identity());
     const Platform::Ray ray = cam->ViewportRay({0.5f, 0.5f});
     const Vec3 point = manager->RaycastViewportOnWorldPlane({0.5f, 0.5f}, ground);
-    EXPECT_TRUE(log->Contains("[BaseCamManager] RaycastViewportToWorld rayScreenToWorld does not intersect!", LogSeverity::Error));
+    EXPECT_TRUE(
+        log->Contains("[BaseCamManager] RaycastViewportToWorld rayScreenToWorld does not intersect!", LogSeverity::Error));
     EXPECT_NEAR(point.x, ray.origin.x, 1e-4f);
     EXPECT_NEAR(point.y, ray.origin.y, 1e-4f);
     EXPECT_NEAR(point.z, ray.origin.z, 1e-4f);
@@ -115,8 +116,8 @@ TEST_F(BaseCameraManagerTest, AStrongerShakeStartsASecondRoutineOthersAreIgnored
         int routines;
     };
     // The first has a force of (10 + 10) × 1 = 20.
-    for (Case c : {Case{"weaker", {5, 5, 1, 0}, 1}, Case{"equal", {5, 15, 1, 0}, 1}, Case{"equal, longer and softer", {5, 5, 2, 0}, 1},
-                   Case{"stronger", {10, 10, 1.5f, 0}, 2}}) {
+    for (Case c : {Case{"weaker", {5, 5, 1, 0}, 1}, Case{"equal", {5, 15, 1, 0}, 1},
+                   Case{"equal, longer and softer", {5, 5, 2, 0}, 1}, Case{"stronger", {10, 10, 1.5f, 0}, 2}}) {
         SCOPED_TRACE(c.name);
         manager->Reset();
         manager->StartShake({10, 10, 1, 0});

@@ -78,7 +78,8 @@ TEST_F(CurveManagerTest, FrameworkCurvesHaveTheirShapes) {
     EXPECT_GT(m.progressiveShakeCam.LastKeyTime(), 0);
     EXPECT_TRUE(Everywhere(m.progressiveShakeCam, rising, m.progressiveShakeCam.LastKeyTime()));
 
-    for (const Platform::FloatCurve* up : {&m.curveEaseInBasic, &m.curveEaseInQuad, &m.curveEaseInLinear, &m.modifiableValueCatchUp}) {
+    for (const Platform::FloatCurve* up :
+         {&m.curveEaseInBasic, &m.curveEaseInQuad, &m.curveEaseInLinear, &m.modifiableValueCatchUp}) {
         EXPECT_FLOAT_EQ(up->Evaluate(0), 0);
         EXPECT_FLOAT_EQ(up->Evaluate(1), 1);
         EXPECT_TRUE(Everywhere(*up, rising));

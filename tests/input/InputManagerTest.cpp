@@ -195,9 +195,9 @@ TEST_F(InputManagerTest, PlatformAnswersFollowTheDevice) {
         bool mobile, editor;
         float scaleDrag;
     };
-    for (Case c : {Case{Platform::RuntimePlatform::Mobile, true, false, 0.25f},
-                   Case{Platform::RuntimePlatform::Desktop, false, false, 1},
-                   Case{Platform::RuntimePlatform::EditorTooling, false, true, 1}}) {
+    for (Case c :
+         {Case{Platform::RuntimePlatform::Mobile, true, false, 0.25f}, Case{Platform::RuntimePlatform::Desktop, false, false, 1},
+          Case{Platform::RuntimePlatform::EditorTooling, false, true, 1}}) {
         Platform::Application::Current().setPlatform(c.platform);
         EXPECT_EQ(im->IsPlatformMobile(), c.mobile);
         EXPECT_EQ(im->IsPlatformKeyboard(), !c.mobile);

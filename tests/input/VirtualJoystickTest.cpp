@@ -69,10 +69,8 @@ TEST_F(VirtualJoystickTest, DeflectionIsTheFingerOffsetOverTheRadiusClampedAtOne
         Vec2 expected;
     };
     const float d = std::sqrt(0.5f);
-    for (Case c : {Case{"300 px right", {300, 0}, false, {1, 0}},
-                   Case{"50 px up", {0, 50}, false, {0, 0.5f}},
-                   Case{"50 px up, normalized", {0, 50}, true, {0, 1}},
-                   Case{"far down-left", {-300, -300}, false, {-d, -d}},
+    for (Case c : {Case{"300 px right", {300, 0}, false, {1, 0}}, Case{"50 px up", {0, 50}, false, {0, 0.5f}},
+                   Case{"50 px up, normalized", {0, 50}, true, {0, 1}}, Case{"far down-left", {-300, -300}, false, {-d, -d}},
                    Case{"30, 40 px", {30, 40}, false, {0.3f, 0.4f}}}) {
         SCOPED_TRACE(c.name);
         VirtualJoystick& stick = Stick(200, [&](VirtualJoystick& s) { s.NormalizeInputForce = c.normalize; });

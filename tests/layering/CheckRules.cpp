@@ -25,8 +25,8 @@ namespace {
 void CheckInclude(const Include& inc, const LayerTable& layers, const TargetGraph& targets, const std::string& at,
                   std::vector<Finding>& out) {
     if (inc.target.empty()) {
-        out.push_back({Kind::NotInTree, at + "\"" + inc.spelled +
-                                            "\" is no file of the source tree (outside libraries are included with <>)"});
+        out.push_back({Kind::NotInTree,
+                       at + "\"" + inc.spelled + "\" is no file of the source tree (outside libraries are included with <>)"});
         return;
     }
     const Layer* from = layers.Find(inc.file);
@@ -36,14 +36,14 @@ void CheckInclude(const Include& inc, const LayerTable& layers, const TargetGrap
             out.push_back({Kind::Upward, at + "upward include of \"" + inc.spelled + "\": layer " + from->name +
                                              " includes layer " + to->name + ", which sits above it"});
         else if (to->rank == from->rank)
-            out.push_back({Kind::Sideways, at + "sideways include of \"" + inc.spelled + "\": layers " + from->name +
-                                               " and " + to->name + " sit beside each other; neither may include the other"});
+            out.push_back({Kind::Sideways, at + "sideways include of \"" + inc.spelled + "\": layers " + from->name + " and " +
+                                               to->name + " sit beside each other; neither may include the other"});
     }
     const Target* owner = targets.Owner(inc.file);
     const Target* used = targets.Owner(inc.target);
     if (owner && used && owner != used && !targets.Links(*owner, used->name))
-        out.push_back({Kind::Unlinked, at + "include of \"" + inc.spelled + "\": target " + owner->name +
-                                           " does not link " + used->name + ", whose header it is"});
+        out.push_back({Kind::Unlinked, at + "include of \"" + inc.spelled + "\": target " + owner->name + " does not link " +
+                                           used->name + ", whose header it is"});
 }
 
 }  // namespace

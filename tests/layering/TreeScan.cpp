@@ -47,8 +47,7 @@ TreeScan ScanTree(const fs::path& root) {
         if (!entry.is_regular_file()) continue;
         const std::string rel = entry.path().lexically_relative(root).generic_string();
         if (IsSource(entry.path())) scan.sources.push_back(rel);
-        else if (entry.path().filename() == "CMakeLists.txt" || entry.path().extension() == ".cmake")
-            buildFiles.push_back(rel);
+        else if (entry.path().filename() == "CMakeLists.txt" || entry.path().extension() == ".cmake") buildFiles.push_back(rel);
     }
     std::sort(scan.sources.begin(), scan.sources.end());
     std::sort(buildFiles.begin(), buildFiles.end());
@@ -67,8 +66,7 @@ TreeScan ScanTree(const fs::path& root) {
         const auto lines = ReadLines(root / file);
         for (std::size_t i = 0; i < lines.size(); ++i) {
             const auto at = lines[i].find("LINK_INTERFACE_MULTIPLICITY");
-            if (at != std::string::npos && lines[i].find('#') > at)
-                scan.multiplicity.push_back({file, static_cast<int>(i + 1)});
+            if (at != std::string::npos && lines[i].find('#') > at) scan.multiplicity.push_back({file, static_cast<int>(i + 1)});
         }
     }
     return scan;

@@ -9,7 +9,7 @@
 namespace Layering {
 
 struct Include {
-    std::string file;     // the including file, relative to the source root
+    std::string file;  // the including file, relative to the source root
     int line = 0;
     std::string spelled;  // as written between the quotes
     std::string target;   // the included file relative to the source root; empty when not in the tree

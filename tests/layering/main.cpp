@@ -3,6 +3,4 @@
 
 #include "layering/RunCheck.h"
 
-int main(int argc, char** argv) {
-    return Layering::RunLayerCheck({argv + 1, argv + argc}, std::cout, std::cerr);
-}
+int main(int argc, char** argv) { return Layering::RunLayerCheck({argv + 1, argv + argc}, std::cout, std::cerr); }

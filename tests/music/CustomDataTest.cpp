@@ -17,21 +17,36 @@ TEST(JsonFormatTest, WritesPairsWithoutSpacesOrEscaping) {
     EXPECT_EQ(JsonFormat::FormatText("label", "a \"b\""), "\"label\":\"a \"b\"\"");
     EXPECT_EQ(JsonFormat::FormatBool("on", true), "\"on\":True");
     EXPECT_EQ(JsonFormat::FormatBool("on", false), "\"on\":False");
-    struct Case { float value; const char* text; } floats[] = {
-        {1.5f, "1.5"}, {3, "3"}, {0, "0"}, {-2.25f, "-2.25"}, {0.1f, "0.1"}, {1234567, "1234567"},
-        {12345678, "1.234568E+07"}, {0.0001f, "0.0001"}, {0.00001f, "1E-05"}, {3.14159265f, "3.141593"},
+    struct Case {
+        float value;
+        const char* text;
+    } floats[] = {
+        {1.5f, "1.5"},
+        {3, "3"},
+        {0, "0"},
+        {-2.25f, "-2.25"},
+        {0.1f, "0.1"},
+        {1234567, "1234567"},
+        {12345678, "1.234568E+07"},
+        {0.0001f, "0.0001"},
+        {0.00001f, "1E-05"},
+        {3.14159265f, "3.141593"},
     };
     for (const Case& c : floats) EXPECT_EQ(JsonFormat::FormatFloat("f", c.value), std::string("\"f\":") + c.text) << c.text;
 }
 
 TEST(JsonFormatTest, ExtractsThePieceAfterTheName) {
-    struct Case { const char* name; const char* text; const char* piece; } cases[] = {
+    struct Case {
+        const char* name;
+        const char* text;
+        const char* piece;
+    } cases[] = {
         {"b", "{\"a\":1,\"b\":\"two\"}", "two"},
-        {"a", "{\"a\":\"\",\"b\":1}", "b"},             // an empty value is dropped: the next piece answers
-        {"t", "{\"t\":\"x:y\",\"u\":2}", "x"},          // a separator inside a text cuts it
-        {"z", "{\"a\":1}", ""},                        // absent
-        {"1", "{\"a\":1}", ""},                        // the last piece
-        {"a", "{\"a\":7,\"a\":8}", "7"},               // the first one
+        {"a", "{\"a\":\"\",\"b\":1}", "b"},     // an empty value is dropped: the next piece answers
+        {"t", "{\"t\":\"x:y\",\"u\":2}", "x"},  // a separator inside a text cuts it
+        {"z", "{\"a\":1}", ""},                 // absent
+        {"1", "{\"a\":1}", ""},                 // the last piece
+        {"a", "{\"a\":7,\"a\":8}", "7"},        // the first one
     };
     for (const Case& c : cases) EXPECT_EQ(JsonFormat::Extract(c.name, c.text), c.piece) << c.text;
     EXPECT_EQ(JsonFormat::ExtractInt("n", "{\"n\":42}"), 42);
@@ -40,7 +55,10 @@ TEST(JsonFormatTest, ExtractsThePieceAfterTheName) {
     EXPECT_EQ(JsonFormat::ExtractFloat("f", "{\"f\":-0.25}"), -0.25f);
     EXPECT_EQ(JsonFormat::ExtractFloat("f", "{\"f\":1E-05}"), 0.00001f);
     EXPECT_EQ(JsonFormat::ExtractFloat("f", "{\"f\":abc}"), 0);
-    struct Flag { const char* text; bool value; } flags[] = {
+    struct Flag {
+        const char* text;
+        bool value;
+    } flags[] = {
         {"{\"b\":True}", true}, {"{\"b\":true}", true}, {"{\"b\":False}", false}, {"{\"b\":1}", false}, {"{}", false},
     };
     for (const Flag& f : flags) EXPECT_EQ(JsonFormat::ExtractBool("b", f.text), f.value) << f.text;

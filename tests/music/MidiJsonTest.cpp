@@ -10,10 +10,14 @@ namespace {
 MidiNote Note(float time, int midi, float velocity = 0.5f) { return {0.1f, midi, "", time, velocity}; }
 
 TEST(MidiJsonTest, NoteNamesAreExactlyTheElevenDrumPads) {
-    const std::map<int, std::string> expected = {{36, "C1"}, {37, "C#1"}, {38, "D1"}, {39, "D#1"}, {40, "E1"}, {41, "F1"},
-                                                 {42, "F#1"}, {43, "G1"}, {44, "G#1"}, {45, "A1"}, {46, "A#1"}};
+    const std::map<int, std::string> expected = {{36, "C1"},  {37, "C#1"}, {38, "D1"},  {39, "D#1"}, {40, "E1"}, {41, "F1"},
+                                                 {42, "F#1"}, {43, "G1"},  {44, "G#1"}, {45, "A1"},  {46, "A#1"}};
     EXPECT_EQ(MidiJson::Notes, expected);
-    struct Case { const char* note; bool found; int id; } cases[] = {
+    struct Case {
+        const char* note;
+        bool found;
+        int id;
+    } cases[] = {
         {"G1", true, 43}, {"C1", true, 36}, {"A#1", true, 46}, {"B1", false, 0}, {"c1", false, 0}, {"", false, 0},
     };
     for (const Case& c : cases) {

@@ -103,8 +103,8 @@ TEST_F(MusicLevelPlayerTest, TheSampleTrackPlaysThroughATimeline) {
         for (size_t n = 0; n < call.markers.size(); ++n) {
             const TrackMarkerData& m = call.markers[n];
             handed.insert({m.midi, m.position});
-            EXPECT_LE(m.position, call.time);   // not before the timeline reached it
-            EXPECT_GT(m.position, previous);    // nor a frame late
+            EXPECT_LE(m.position, call.time);  // not before the timeline reached it
+            EXPECT_GT(m.position, previous);   // nor a frame late
             if (n > 0) EXPECT_LE(call.markers[n - 1].position, m.position);
         }
         mostInOneCall = std::max(mostInOneCall, call.markers.size());

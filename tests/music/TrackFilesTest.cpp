@@ -46,23 +46,29 @@ struct Damage {
 TEST(TrackFilesTest, ADamagedGameTrackIsRefusedNamingTheField) {
     const Json sample = Json::parse(Read("sample.track.json"));
     const Damage cases[] = {
-        {"/groups/0/trackList/1/markers/2/midi", 47, "groups[0].trackList[1].markers[2].midi: note 47 has no name (only 36 to 46 have one)"},
+        {"/groups/0/trackList/1/markers/2/midi", 47,
+         "groups[0].trackList[1].markers[2].midi: note 47 has no name (only 36 to 46 have one)"},
         {"/groups/0/trackList/1/markers/2/position", nullptr, "groups[0].trackList[1].markers[2].position: is missing"},
         {"/groups/0/trackList/1/markers/2/position", "0.5", "groups[0].trackList[1].markers[2].position: must be a number"},
-        {"/groups/0/trackList/1/markers/2/position", 9.5, "groups[0].trackList[1].markers[2].position: lies after the end of the track"},
+        {"/groups/0/trackList/1/markers/2/position", 9.5,
+         "groups[0].trackList[1].markers[2].position: lies after the end of the track"},
         {"/groups/0/trackList/1/markers/2/length", -1, "groups[0].trackList[1].markers[2].length: must not be negative (is -1)"},
-        {"/groups/0/trackList/1/markers/2/note", "C1", "groups[0].trackList[1].markers[2].note: \"C1\" is not the name of note 42 (\"F#1\")"},
-        {"/groups/0/trackList/1/markers/2/velocity", 3, "groups[0].trackList[1].markers[2].velocity: must lie between 0 and 1 (is 3)"},
+        {"/groups/0/trackList/1/markers/2/note", "C1",
+         "groups[0].trackList[1].markers[2].note: \"C1\" is not the name of note 42 (\"F#1\")"},
+        {"/groups/0/trackList/1/markers/2/velocity", 3,
+         "groups[0].trackList[1].markers[2].velocity: must lie between 0 and 1 (is 3)"},
         {"/groups/0/trackList/1/markers/2/id", 1.5, "groups[0].trackList[1].markers[2].id: must be a whole number"},
         {"/groups/0/trackList/1/markers/2/colour", "red", "groups[0].trackList[1].markers[2].colour: is not a known field"},
-        {"/groups/0/trackList/1/groupName", "Toms", "groups[0].trackList[1].groupName: \"Toms\" is not its group's name \"Drums\""},
+        {"/groups/0/trackList/1/groupName", "Toms",
+         "groups[0].trackList[1].groupName: \"Toms\" is not its group's name \"Drums\""},
         {"/groups/1/trackList", Json::object(), "groups[1].trackList: must be an array"},
         {"/data", 3, "data: must be a text"},
         {"/groups", nullptr, "groups: is missing"},
     };
     for (const Damage& d : cases) {
         Json damaged = sample;
-        if (d.value.is_null()) damaged.at(Json::json_pointer(d.pointer).parent_pointer()).erase(Json::json_pointer(d.pointer).back());
+        if (d.value.is_null())
+            damaged.at(Json::json_pointer(d.pointer).parent_pointer()).erase(Json::json_pointer(d.pointer).back());
         else damaged[Json::json_pointer(d.pointer)] = d.value;
         GameTrack track;
         std::string error;
@@ -93,7 +99,8 @@ TEST(TrackFilesTest, ABadMidiExportIsRefusedNamingTheField) {
     };
     for (const Damage& d : cases) {
         Json damaged = sample;
-        if (d.value.is_null()) damaged.at(Json::json_pointer(d.pointer).parent_pointer()).erase(Json::json_pointer(d.pointer).back());
+        if (d.value.is_null())
+            damaged.at(Json::json_pointer(d.pointer).parent_pointer()).erase(Json::json_pointer(d.pointer).back());
         else damaged[Json::json_pointer(d.pointer)] = d.value;
         MidiJson midi;
         std::string error;

@@ -117,13 +117,20 @@ TEST(DriverHeadersTest, TheDriverLibraryPatternKnowsEachLibrary) {
         bool driver;
     };
     const Case cases[] = {
-        {"curl/curl.h", true},          {"SDL.h", true},
-        {"SDL2/SDL_audio.h", true},     {"epoxy/gl.h", true},
-        {"btBulletDynamicsCommon.h", true}, {"BulletCollision/CollisionShapes/btBoxShape.h", true},
-        {"DetourCrowd.h", true},        {"Recast.h", true},
-        {"httplib.h", true},            {"stb/stb_image.h", true},
-        {"nlohmann/json.hpp", false},   {"vector", false},
-        {"bitset", false},              {"gtest/gtest.h", false},
+        {"curl/curl.h", true},
+        {"SDL.h", true},
+        {"SDL2/SDL_audio.h", true},
+        {"epoxy/gl.h", true},
+        {"btBulletDynamicsCommon.h", true},
+        {"BulletCollision/CollisionShapes/btBoxShape.h", true},
+        {"DetourCrowd.h", true},
+        {"Recast.h", true},
+        {"httplib.h", true},
+        {"stb/stb_image.h", true},
+        {"nlohmann/json.hpp", false},
+        {"vector", false},
+        {"bitset", false},
+        {"gtest/gtest.h", false},
     };
     for (const Case& c : cases) EXPECT_EQ(IsDriverLibrary(c.header), c.driver) << c.header;
 }

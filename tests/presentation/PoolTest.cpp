@@ -22,9 +22,8 @@ public:
 };
 
 ThingTemplate SparkTemplate(bool culled = false) {
-    return {Platform::Template("Spark", [culled](Platform::SceneObject& root) {
-                root.AddComponent<Spark>().hasCullingBoundingSphere = culled;
-            }),
+    return {Platform::Template(
+                "Spark", [culled](Platform::SceneObject& root) { root.AddComponent<Spark>().hasCullingBoundingSphere = culled; }),
             culled, -1};
 }
 
@@ -53,8 +52,9 @@ TEST_F(Pools, HandsOutEachElementOnceThenAnswersNoneWithAnError) {
     }
     EXPECT_EQ(seen.size(), 3u);
     EXPECT_EQ(pool.NextInactiveElement(), nullptr);
-    EXPECT_TRUE(log->Contains("[Pool] NextInactiveElement but all are active already me: [Pool] Fx #active/#max: 3 / 3 at: /Pool_Fx",
-                              LogSeverity::Error));
+    EXPECT_TRUE(
+        log->Contains("[Pool] NextInactiveElement but all are active already me: [Pool] Fx #active/#max: 3 / 3 at: /Pool_Fx",
+                      LogSeverity::Error));
     EXPECT_NE(std::find(Data().AllPools().begin(), Data().AllPools().end(), &pool), Data().AllPools().end());
 }
 
@@ -98,8 +98,8 @@ TEST_F(Pools, CullingCapacityDefaultsAndOutOfRangeEventsOnlyLog) {
     cm.Init(*core, 0);
     EXPECT_EQ(cm.Capacity(), 1500);
     cm.OnCullingStateChanged({3, true, false});
-    EXPECT_TRUE(log->Contains("[CullingManager] OnCullingStateChanged but idx OOR evt.index: 3 _nbSpheres: 0",
-                              LogSeverity::Error));
+    EXPECT_TRUE(
+        log->Contains("[CullingManager] OnCullingStateChanged but idx OOR evt.index: 3 _nbSpheres: 0", LogSeverity::Error));
 
     Pool& pool = Make(2, true, true);
     ASSERT_NE(pool.OwnCullingManager(), nullptr);
@@ -118,9 +118,9 @@ TEST_F(Pools, CullingManagerBeforeInitLogsAndAnswersMinusOne) {
     EXPECT_EQ(cm.AddThingToCullingGroup(thing), -1);
     cm.UpdateCullingGroup();
     cm.SetCullingUsage(true);
-    for (const char* line : {"[CullingManager] AddThingToCullingGroup but _isInit is false!",
-                             "[CullingManager] UpdateCullingGroup but _isInit is false!",
-                             "[CullingManager] SetCullingUsage but _isInit is false!"})
+    for (const char* line :
+         {"[CullingManager] AddThingToCullingGroup but _isInit is false!",
+          "[CullingManager] UpdateCullingGroup but _isInit is false!", "[CullingManager] SetCullingUsage but _isInit is false!"})
         EXPECT_TRUE(log->Contains(line, LogSeverity::Error)) << line;
 }
 
@@ -133,9 +133,9 @@ TEST_F(Pools, RangeTestComparesSquaredDistanceWithAPlainSum) {
     b.Reset();
     a.Init();
     b.Init();
-    EXPECT_TRUE(a.IsInRange(b, 0));   // 4 <= 2 + 2
+    EXPECT_TRUE(a.IsInRange(b, 0));  // 4 <= 2 + 2
     b.SetPosition({2.1f, 0, 0});
-    EXPECT_FALSE(a.IsInRange(b, 0));  // 4.41 > 4
+    EXPECT_FALSE(a.IsInRange(b, 0));                           // 4.41 > 4
     EXPECT_TRUE(a.IsInRange(Platform::Vec3{1.4f, 0, 0}, 0));   // 1.96 <= 2
     EXPECT_FALSE(a.IsInRange(Platform::Vec3{1.5f, 0, 0}, 0));  // 2.25 > 2
 }

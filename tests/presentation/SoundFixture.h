@@ -4,10 +4,10 @@
 // frames tells the pitch.
 #include <memory>
 
+#include "data/SoundInfos.h"
 #include "frame/support/CoreSceneFixture.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/audio/AudioServer.h"
-#include "data/SoundInfos.h"
 #include "presentation/SoundManager.h"
 
 namespace Core::Testing {

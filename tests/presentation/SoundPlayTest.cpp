@@ -185,8 +185,8 @@ TEST_F(SoundPlay, ADelayedPlayWhoseSettingOrTransformIsGoneIsDropped) {
 TEST_F(SoundPlay, AKindMissingFromTheTableIsAnErrorNotACrash) {
     Data().allSoundInfos.resize(3);
     EXPECT_EQ(PlayAndMix(sell, speaker.Tf()), 0.0f);
-    EXPECT_TRUE(log->Contains("[SoundManager] the sound table holds no record for [TypeOfSound-Standard] Core_Sell",
-                              LogSeverity::Error));
+    EXPECT_TRUE(
+        log->Contains("[SoundManager] the sound table holds no record for [TypeOfSound-Standard] Core_Sell", LogSeverity::Error));
 }
 
 TEST_F(SoundPlay, ARecordWithoutAKeyIsReportedAndStillPlays) {

@@ -3,9 +3,9 @@
 #include <fstream>
 
 #include "frame/support/LogLines.h"
-#include "support/TempFolder.h"
 #include "presentation/PresentationTables.h"
 #include "presentation/SoundFixture.h"
+#include "support/TempFolder.h"
 #include "utils/AssetsDirectory.h"
 
 namespace Core::Testing {
@@ -22,10 +22,14 @@ TEST(SoundTableTest, EverySoundTheGameMakesHasItsClipsLoaded) {
         const char* what;
         SoundRef kind;
         size_t variants;
-    } uses[] = {{"grass cut", SoundRef::Core_CraftFeedback, 3}, {"sell", SoundRef::Core_Sell, 1},
-                {"coin", SoundRef::Core_GatherRuby1, 2},        {"many coins", SoundRef::Core_GatherRuby10, 1},
-                {"button", SoundRef::Core_SoftClick, 1},        {"level complete", SoundRef::Core_BigSuccess, 1},
-                {"upgrade", SoundRef::Core_Buy, 1},             {"achievement", SoundRef::Core_Achievement, 1},
+    } uses[] = {{"grass cut", SoundRef::Core_CraftFeedback, 3},
+                {"sell", SoundRef::Core_Sell, 1},
+                {"coin", SoundRef::Core_GatherRuby1, 2},
+                {"many coins", SoundRef::Core_GatherRuby10, 1},
+                {"button", SoundRef::Core_SoftClick, 1},
+                {"level complete", SoundRef::Core_BigSuccess, 1},
+                {"upgrade", SoundRef::Core_Buy, 1},
+                {"achievement", SoundRef::Core_Achievement, 1},
                 {"failure", SoundRef::Core_Failure, 1}};
     for (const Use& u : uses) {
         SCOPED_TRACE(u.what);
@@ -93,8 +97,8 @@ TEST_F(SoundTableErrors, ABadClipNamesItsFileAndLeavesASilentVariant) {
     EXPECT_EQ(variants[3].clip, variants[0].clip);  // read once
     EXPECT_FLOAT_EQ(variants[3].pitch, 1.2f);
     const std::string where = "[AllData] sounds.json: [1].allAudio";
-    EXPECT_TRUE(Has(where + "[1].clip: " + (dir / "sounds/missing.wav").string() +
-                    ": cannot read the file; the variant plays silent"));
+    EXPECT_TRUE(
+        Has(where + "[1].clip: " + (dir / "sounds/missing.wav").string() + ": cannot read the file; the variant plays silent"));
     EXPECT_TRUE(HasStart(where + "[2].clip: " + (dir / "sounds/broken.wav").string() + ": not a RIFF/WAVE file"));
     EXPECT_EQ(log->Count(LogSeverity::Error), 2);
 }

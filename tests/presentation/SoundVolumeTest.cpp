@@ -64,8 +64,7 @@ TEST_P(SoundVolumeAtStart, InitAppliesTheSavedVolume) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Saved, SoundVolumeAtStart,
-                         ::testing::Values(StartVolume{std::nullopt, 0.5f}, StartVolume{0.25f, 0.25f},
-                                           StartVolume{0.0f, 0.0f}));
+                         ::testing::Values(StartVolume{std::nullopt, 0.5f}, StartVolume{0.25f, 0.25f}, StartVolume{0.0f, 0.0f}));
 
 }  // namespace
 }  // namespace Core::Testing

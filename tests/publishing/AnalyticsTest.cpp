@@ -25,8 +25,8 @@ TEST_F(AnalyticsTest, AMilestoneCarriesItsStepAndTheWholeSecondsPlayed) {
     Wrapper().AddCustomEventMilestone(EnumMilestoneStep::FirstInteraction);
     EXPECT_EQ(Params(), R"({"MilestoneStep":"FirstInteraction","TimePlayed":95})");
     Wrapper().AddCustomEventMilestoneStatic(EnumMilestoneStep::FirstLaunchLoading);
-    EXPECT_EQ(Params(), R"({"MilestoneStep":"FirstLaunchLoading","BuildVersion":")" +
-                            Platform::Application::Current().version() + "\"}");
+    EXPECT_EQ(Params(),
+              R"({"MilestoneStep":"FirstLaunchLoading","BuildVersion":")" + Platform::Application::Current().version() + "\"}");
     Wrapper().AddCustomEventTutorialPopupShown(EnumTutorialScreen::None);
     EXPECT_EQ(Params(), R"({"TutoScreen":"None","TimePlayed":95})");
 }
@@ -44,7 +44,8 @@ TEST_F(AnalyticsTest, ParametersAddUpUntilAnEventStartsAfresh) {
     Wrapper().AddParamValue(0.5f);
     Wrapper().AddParamLastOffer(Analytics::EnumAnalyticsMessages::TutorialDone);
     // "NbGames" is the death count (this game's and before), as the wrapper always sent it.
-    EXPECT_EQ(Params(), R"({"TutoScreen":"None","TimePlayed":7,"NbGames":4.0,"DistTotal":12.5,"Value":0.5,"LastOffer":"TutorialDone"})");
+    EXPECT_EQ(Params(),
+              R"({"TutoScreen":"None","TimePlayed":7,"NbGames":4.0,"DistTotal":12.5,"Value":0.5,"LastOffer":"TutorialDone"})");
     EXPECT_THROW(Wrapper().AddParamValue(1), std::invalid_argument) << "a parameter is there once";
     Wrapper().AddCustomEvent(Analytics::EnumAnalyticsMessages::MileStone);
     Wrapper().AddCustomEventStatic(Analytics::EnumAnalyticsMessages::MileStone);

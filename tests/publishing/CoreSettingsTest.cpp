@@ -19,7 +19,9 @@ TEST(CoreSettings, NamesTheFileAndFieldOfAMistake) {
         {R"({"CurrentBuildTarget":1})", "s.json: CurrentBuildTarget: must be \"Pel\" or \"Prototype\""},
         {R"({"Target":"Pel"})", "s.json: Target: unknown field"},
         {"[]", "s.json: must be an object"},
-        {"{", "s.json: not valid JSON (parse error at line 1, column 2: syntax error while parsing object key - unexpected end of input; expected string literal)"},
+        {"{",
+         "s.json: not valid JSON (parse error at line 1, column 2: syntax error while parsing object key - unexpected end of "
+         "input; expected string literal)"},
     };
     for (const auto& [text, message] : cases) {
         try {

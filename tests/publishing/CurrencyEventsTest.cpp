@@ -95,9 +95,9 @@ TEST_F(CurrencyEventsTest, EveryPartIsNeeded) {
     InfoGamestat& soft = Stat(S::SoftCurrency);
     InfoGamestat& hard = Stat(S::HardCurrency);
     auto* events = core->EventManager();
-    for (auto make : {+[](decltype(events), InfoGamestat*, InfoGamestat* h) { return CurrencyManagerImpl(nullptr, h, h); },
-                      +[](decltype(events) e, InfoGamestat*, InfoGamestat* h) { return CurrencyManagerImpl(e, nullptr, h); },
-                      +[](decltype(events) e, InfoGamestat* s, InfoGamestat*) { return CurrencyManagerImpl(e, s, nullptr); }}) {
+    for (auto make : {+[](decltype(events), InfoGamestat*, InfoGamestat*h) { return CurrencyManagerImpl(nullptr, h, h); },
+                      +[](decltype(events) e, InfoGamestat*, InfoGamestat*h) { return CurrencyManagerImpl(e, nullptr, h); },
+                      +[](decltype(events) e, InfoGamestat*s, InfoGamestat*) { return CurrencyManagerImpl(e, s, nullptr); }}) {
         try {
             (void)make(events, &soft, &hard);
             ADD_FAILURE() << "no error";

@@ -109,9 +109,9 @@ TEST(DirectoryUtility, PicksAnElementFromTheEnd) {
         bool keep;
         const char* element;
     };
-    for (const Case c : {Case{"a/b/file.txt", 0, false, "file"}, Case{"a/b/file.txt", 0, true, "file.txt"},
-                         Case{"a/b/file.txt", 1, false, "b"}, Case{"a/b.d/file.txt", 1, false, "b.d"},
-                         Case{"x.tar.gz", 0, false, "x"}, Case{"a/b/file.txt", 2, true, "a"}})
+    for (const Case c :
+         {Case{"a/b/file.txt", 0, false, "file"}, Case{"a/b/file.txt", 0, true, "file.txt"}, Case{"a/b/file.txt", 1, false, "b"},
+          Case{"a/b.d/file.txt", 1, false, "b.d"}, Case{"x.tar.gz", 0, false, "x"}, Case{"a/b/file.txt", 2, true, "a"}})
         EXPECT_EQ(DirectoryUtility::GetPathElement(c.path, c.index, c.keep), c.element) << c.path << " " << c.index;
     EXPECT_THROW((void)DirectoryUtility::GetPathElement("a/b/file.txt", 3, true), std::out_of_range);
     EXPECT_THROW((void)DirectoryUtility::GetPathElement("a/b/file.txt", -1, true), std::out_of_range);

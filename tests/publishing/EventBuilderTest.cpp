@@ -38,15 +38,13 @@ TEST(EventBuilder, RefusesAbsentTextsAndRepeatedKeysWithTheExactMessages) {
         {"absent type", [] { Event::Builder(std::nullopt, "v"); }, "Should not be null"},
         {"absent value", [] { Event::Builder("t", std::nullopt); }, "Should not be null"},
         {"absent name", [] { Event::Builder("t", "v").Put(std::nullopt, true); }, "Should not be null"},
-        {"absent text value", [] { Event::Builder("t", "v").Put("k", static_cast<const char*>(nullptr)); },
-         "Should not be null"},
+        {"absent text value", [] { Event::Builder("t", "v").Put("k", static_cast<const char*>(nullptr)); }, "Should not be null"},
         {"value again", [] { Event::Builder("t", "v").Put("value", "again"); }, "Key already put: value"},
         {"text then boolean", [] { Event::Builder("t", "v").Put("online", "yes").Put("online", true); },
          "Key already put: online"},
         {"boolean then integer", [] { Event::Builder("t", "v").Put("n", false).Put("n", 1); }, "Key already put: n"},
         {"integer then text", [] { Event::Builder("t", "v").Put("n", 1).Put("n", "1"); }, "Key already put: n"},
-        {"event type as a boolean", [] { Event::Builder("t", "v").Put("event_type", true); },
-         "Key already put: event_type"},
+        {"event type as a boolean", [] { Event::Builder("t", "v").Put("event_type", true); }, "Key already put: event_type"},
     };
     for (const Case& c : cases) EXPECT_EQ(MessageOf(c.action), c.message) << c.name;
 }
@@ -91,7 +89,9 @@ TEST(Event, MadeFromMapsRefusesAKeyTwice) {
     using L = Event::LongMap;
     EXPECT_EQ(MessageOf([] { Event(S{{"event_type", "t"}, {"k", "x"}}, B{{"k", true}}, L{}); }), "Two times the same key: k");
     EXPECT_EQ(MessageOf([] { Event(S{{"event_type", "t"}}, B{{"b", true}}, L{{"b", 1}}); }), "Two times the same key: b");
-    EXPECT_EQ(MessageOf([] { Event(S{{"event_type", "t"}, {"event_type", "u"}}, B{}, L{}); }),
+    EXPECT_EQ(MessageOf([] {
+                  Event(S{{"event_type", "t"}, {"event_type", "u"}}, B{}, L{});
+              }),
               "Two times the same key: event_type");
     EXPECT_EQ(MessageOf([] { Event(S{{"event_type", "t"}, {"value", "v"}}, B{{"b", true}}, L{{"n", 1}}); }), "(no error)");
 }

@@ -161,8 +161,8 @@ TEST_F(EventDeliveryTest, ABatchThatMayPassLaterComesBackToTheFileAndLeavesWithA
         int status;  // 0: the connection is refused
     };
     std::vector<std::string> kept;
-    for (const Case c : {Case{"server error", 500}, Case{"unavailable", 503}, Case{"too many requests", 429},
-                         Case{"found", 302}, Case{"permanent redirect", 308}, Case{"connection refused", 0}}) {
+    for (const Case c : {Case{"server error", 500}, Case{"unavailable", 503}, Case{"too many requests", 429}, Case{"found", 302},
+                         Case{"permanent redirect", 308}, Case{"connection refused", 0}}) {
         SCOPED_TRACE(c.name);
         sender.SetEndpointOverride(c.status ? server.Url() : refusing.Url("/ev"));
         server.status = c.status;

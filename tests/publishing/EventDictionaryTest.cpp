@@ -26,9 +26,8 @@ TEST(EventDictionary, WritesEveryKindInTheOrderAdded) {
         .Add("nothing", nullptr)
         .Add("absent_map", static_cast<const EventDictionary*>(nullptr))
         .Add("value", &inner);
-    EXPECT_EQ(map.ToJson(),
-              R"({"app_key":"k","levelId":12,"big":5000000000,"negative":-3,"total_app_time":12.0,"ratio":0.5,)"
-              R"("win":false,"game_mode":null,"nothing":null,"absent_map":null,"value":{"depth":2,"tag":"x"}})");
+    EXPECT_EQ(map.ToJson(), R"({"app_key":"k","levelId":12,"big":5000000000,"negative":-3,"total_app_time":12.0,"ratio":0.5,)"
+                            R"("win":false,"game_mode":null,"nothing":null,"absent_map":null,"value":{"depth":2,"tag":"x"}})");
     EXPECT_EQ(EventDictionary().ToJson(), "{}");
 }
 

@@ -72,7 +72,8 @@ TEST(EventFileCodec, NoticesEveryKindOfDamage) {
         {"newer version", withU32(8, 2), "written in version 2, this build reads version 1"},
         {"cut short", good.substr(0, good.size() - 3), nullptr},
         {"one byte more", good + "x", nullptr},
-        {"a flipped byte", [&] {
+        {"a flipped byte",
+         [&] {
              std::string s = good;
              s[s.size() / 2] ^= 0x10;
              return s;

@@ -50,7 +50,8 @@ TEST(EventJournalCodecTest, AJournalCutAnywhereReadsBackItsWholeRecordsAndNothin
         while (whole < ends.size() && ends[whole] <= cut) ++whole;
         EXPECT_EQ(ValuesOf(d.live), whole ? liveAfter[whole - 1] : std::vector<std::string>{});
         EXPECT_EQ(d.records, whole);
-        const size_t goodEnd = whole ? ends[whole - 1] : (cut >= EventJournalCodec::kHeaderSize ? EventJournalCodec::kHeaderSize : 0);
+        const size_t goodEnd =
+            whole ? ends[whole - 1] : (cut >= EventJournalCodec::kHeaderSize ? EventJournalCodec::kHeaderSize : 0);
         EXPECT_EQ(d.tornTail, cut != goodEnd);
         if (cut == bytes.size()) {
             EXPECT_EQ(d.lastId, 5u);
@@ -66,7 +67,8 @@ TEST(EventJournalCodecTest, ADamagedRecordIsAnErrorAndWhatCameBeforeItIsKept) {
         const char* name;
         size_t at;  // a byte of the second record, counted from its start
     };
-    for (const Case c : {Case{"its length", 1}, Case{"its checksum", 5}, Case{"its kind", 8}, Case{"its event", second.size() - 1}}) {
+    for (const Case c :
+         {Case{"its length", 1}, Case{"its checksum", 5}, Case{"its kind", 8}, Case{"its event", second.size() - 1}}) {
         SCOPED_TRACE(c.name);
         std::string bytes = EventJournalCodec::Header() + first + second + EventJournalCodec::EventRecord(3, Numbered(3));
         bytes[EventJournalCodec::kHeaderSize + first.size() + c.at] ^= 0x40;
@@ -139,7 +141,8 @@ TEST_F(EventJournalTest, ADamagedJournalIsKeptAsideAndItsIntactStartRecovered) {
 TEST_F(EventJournalTest, AnUnfinishedLastRecordIsDroppedWithAWarningAndTheFileMadeWholeAgain) {
     const std::string record = EventJournalCodec::EventRecord(2, Numbered(2));
     ASSERT_TRUE(Platform::Files::WriteTextAtomic(
-        File(), EventJournalCodec::Header() + EventJournalCodec::EventRecord(1, Numbered(1)) + record.substr(0, record.size() / 2)));
+        File(),
+        EventJournalCodec::Header() + EventJournalCodec::EventRecord(1, Numbered(1)) + record.substr(0, record.size() / 2)));
     EventJournal journal(File());
     EXPECT_EQ(ValuesOf(journal.Open()), std::vector<std::string>{"1"});
     EXPECT_TRUE(log->Contains("ends in a record that was never finished; 1 event recovered", LogSeverity::Warning));
@@ -181,7 +184,8 @@ TEST_F(EventJournalTest, AWriteTheDiskRefusesIsNotCountedLeavesNoHalfRecordAndIs
 }
 
 TEST_F(EventJournalTest, AJournalAnotherRunHoldsIsLeftAloneAndThisRunKeepsItsEventsInMemory) {
-    ASSERT_TRUE(Platform::Files::WriteTextAtomic(File(), EventJournalCodec::Header() + EventJournalCodec::EventRecord(1, Numbered(1))));
+    ASSERT_TRUE(
+        Platform::Files::WriteTextAtomic(File(), EventJournalCodec::Header() + EventJournalCodec::EventRecord(1, Numbered(1))));
     bool heldElsewhere = false;
     const int otherRun = JournalFile::Lock(File(), heldElsewhere);
     ASSERT_GE(otherRun, 0);

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <limits>
-#include <nlohmann/json.hpp>
 #include <vector>
+#include <nlohmann/json.hpp>
 
 #include "publishing/events/Event.h"
 
@@ -18,23 +18,28 @@ Event Menu(const std::string& key = "k") {
 // The event as the sender stamps it, with the same put order.
 Event Stamped(const Event::Builder& base, std::string installationId, std::string trakliId, std::int64_t ts) {
     Event::Builder b = base;
-    b.Put("installation_id", installationId).Put("local_ts_millis", ts).Put("online", true).Put("vendor_id", "android-vendor-id").Put("trakli_id", trakliId);
+    b.Put("installation_id", installationId)
+        .Put("local_ts_millis", ts)
+        .Put("online", true)
+        .Put("vendor_id", "android-vendor-id")
+        .Put("trakli_id", trakliId);
     return b.Build();
 }
 
 TEST(EventJson, AMenuEventIsWrittenWithItsInnerQuotesEscaped) {
-    EXPECT_EQ(Event::ToJson(Menu()),
-              R"({"event_type":"enter_menu","value":"{\"app_key\":\"k\",\"menu_name\":\"settings\"}"})");
+    EXPECT_EQ(Event::ToJson(Menu()), R"({"event_type":"enter_menu","value":"{\"app_key\":\"k\",\"menu_name\":\"settings\"}"})");
 }
 
 TEST(EventJson, TextFieldsComeFirstThenBooleansThenIntegers) {
-    Event e = Event::Builder("t", "v").Put("n", -5).Put("online", true).Put("vendor_id", "android-vendor-id").Put("b", false).Build();
+    Event e =
+        Event::Builder("t", "v").Put("n", -5).Put("online", true).Put("vendor_id", "android-vendor-id").Put("b", false).Build();
     EXPECT_EQ(Event::ToJson(e),
               R"({"event_type":"t","value":"v","vendor_id":"android-vendor-id","online":true,"b":false,"n":-5})");
 }
 
 TEST(EventJson, AnEmptyValueIsAnEmptyString) {
-    EXPECT_EQ(Event::ToJson(Event::Builder("simulate_ad_display", "").Build()), R"({"event_type":"simulate_ad_display","value":""})");
+    EXPECT_EQ(Event::ToJson(Event::Builder("simulate_ad_display", "").Build()),
+              R"({"event_type":"simulate_ad_display","value":""})");
 }
 
 TEST(EventJson, IntegersAreWrittenInFull) {
@@ -62,9 +67,11 @@ TEST(EventJson, ABatchHoldsItsEventsInOrderSeparatedByCommas) {
 }
 
 TEST(EventJson, TheBatchBodyOfAStampedMenuEvent) {
-    const std::vector<Event> batch = {Stamped(Event::Builder("enter_menu", "{\"app_key\":\"k\",\"menu_name\":\"settings\"}"), "i", "a", 5)};
-    EXPECT_EQ(Event::ToJson(batch),
-              R"({"events":[{"event_type":"enter_menu","value":"{\"app_key\":\"k\",\"menu_name\":\"settings\"}","installation_id":"i","vendor_id":"android-vendor-id","trakli_id":"a","online":true,"local_ts_millis":5}]})");
+    const std::vector<Event> batch = {
+        Stamped(Event::Builder("enter_menu", "{\"app_key\":\"k\",\"menu_name\":\"settings\"}"), "i", "a", 5)};
+    EXPECT_EQ(
+        Event::ToJson(batch),
+        R"({"events":[{"event_type":"enter_menu","value":"{\"app_key\":\"k\",\"menu_name\":\"settings\"}","installation_id":"i","vendor_id":"android-vendor-id","trakli_id":"a","online":true,"local_ts_millis":5}]})");
 }
 
 TEST(EventJson, TextIsEscapedAsAJsonString) {

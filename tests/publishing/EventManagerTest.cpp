@@ -144,14 +144,15 @@ TEST_F(EventManagerTest, TheMainEventsAreMirroredToTheAnalyticsService) {
     Manager().SendUiButtonClicked("m", "b");  // no call of its own
     std::vector<std::string> designs;
     for (const auto& c : Analytics("AddDesignEvent")) designs.push_back(c.args["eventId"]);
-    EXPECT_EQ(designs, (std::vector<std::string>{"enter_menu:settings", "exit_menu:settings", "finish_game", "perfect_action:combo",
-                                                 "generic_action:jump"}));
+    EXPECT_EQ(designs, (std::vector<std::string>{"enter_menu:settings", "exit_menu:settings", "finish_game",
+                                                 "perfect_action:combo", "generic_action:jump"}));
 
     Manager().SendSoftCurrencySpentEvent(100, 70, "speed", "upgrade");
     Manager().SendHardCurrencySpentEvent(5, 6, "refund", "gift");
     const auto resources = Analytics("AddResourceEvent");
     ASSERT_EQ(resources.size(), 2u);
-    EXPECT_EQ(resources[0].args.dump(), R"({"flow":"Sink","currency":"SoftCurrency","amount":30.0,"itemType":"upgrade","itemId":"speed"})");
+    EXPECT_EQ(resources[0].args.dump(),
+              R"({"flow":"Sink","currency":"SoftCurrency","amount":30.0,"itemType":"upgrade","itemId":"speed"})");
     EXPECT_EQ(resources[1].args["currency"], "HardCurrency");
     EXPECT_EQ(resources[1].args["amount"], -1.0);
 }

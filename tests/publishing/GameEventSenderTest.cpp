@@ -33,8 +33,8 @@ TEST_F(GameEventSenderTest, ABatchOfOneMenuEventIsExactlyThePublishersDocument) 
     EXPECT_LE(ts, after);
     const std::string userId = Attribution().GetUserId().value_or("(none)");
     EXPECT_EQ(body, R"({"events":[{"event_type":"enter_menu","value":"{\"app_key\":\"k\",\"menu_name\":\"settings\"}",)"
-                    R"("installation_id":")" + sender.InstallationId() +
-                        R"(","vendor_id":"android-vendor-id","trakli_id":")" + userId +
+                    R"("installation_id":")" +
+                        sender.InstallationId() + R"(","vendor_id":"android-vendor-id","trakli_id":")" + userId +
                         R"(","online":true,"local_ts_millis":)" + std::to_string(ts) + "}]}");
 }
 
@@ -97,7 +97,8 @@ TEST_F(GameEventSenderTest, StartsTheAttributionServiceAndAnnouncesTheApplicatio
     const Received first = server.Batches()[0];
     // A first start: the identifier is asked for, so "app_ids" goes first.
     EXPECT_EQ(first.Types(), (std::vector<std::string>{"app_ids", "advertising_id"}));
-    EXPECT_EQ(first.Values()[0], R"({"app_key":"demo_prototype_app","bundle":"com.example.mower","event_sdk_version":"0.04.00"})");
+    EXPECT_EQ(first.Values()[0],
+              R"({"app_key":"demo_prototype_app","bundle":"com.example.mower","event_sdk_version":"0.04.00"})");
     EXPECT_EQ(first.Values()[1], PEL::Kit::EventKit::AdvertisingIdUtils::CachedAdvertisingId().value_or("(none)"));
     const nlohmann::json batch = first.Json();
     for (const auto& e : batch["events"]) {
@@ -211,7 +212,6 @@ TEST_F(GameEventSenderTest, AReleaseBuildNeedsTheAttributionId) {
     dev.Init(false);
     StepUntil([&] { return server.Batches().size() == 1; });
     EXPECT_EQ(server.Batches()[0].Json()["events"][0]["trakli_id"], "");
-
 }
 
 TEST_F(GameEventSenderTest, WithoutAConfigurationEventsWaitInTheFileAndNothingIsSent) {
@@ -221,8 +221,8 @@ TEST_F(GameEventSenderTest, WithoutAConfigurationEventsWaitInTheFileAndNothingIs
     config = std::make_shared<PelPublishingConfig>(shortList);
     GameEventSender& noKey = MakeSender();
     noKey.Init(true);
-    EXPECT_TRUE(log->Contains("[GameEventSender] cannot start: Key not found, check config object : TrakliDevKey",
-                              LogSeverity::Error));
+    EXPECT_TRUE(
+        log->Contains("[GameEventSender] cannot start: Key not found, check config object : TrakliDevKey", LogSeverity::Error));
     EXPECT_FALSE(noKey.IsConfigured());
 
     // No holder at all, and no core manager to ask.

@@ -7,8 +7,8 @@
 #include "platform/log/Log.h"
 #include "platform/storage/DataDirectory.h"
 #include "platform/storage/Files.h"
-#include "support/ScopedDataDirectory.h"
 #include "publishing/events/EventFileCodec.h"
+#include "support/ScopedDataDirectory.h"
 
 namespace ScriptsCore::Tools::Events {
 namespace {

@@ -20,9 +20,9 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/net/NetTestSupport.h"
-#include "support/TempFolder.h"
 #include "platform/storage/Files.h"
 #include "publishing/events/EventJournal.h"
+#include "support/TempFolder.h"
 #include "tools/event_sink/EventSink.h"
 
 namespace {
@@ -71,7 +71,8 @@ protected:
     size_t EventsOnDisk() const { return FileEvents().size(); }
     std::vector<Event> FileEvents() const {
         std::vector<Event> events;
-        for (JournalEntry& e : EventJournal::Read(dir / "data" / EventJournal::kFileName).live) events.push_back(std::move(e.event));
+        for (JournalEntry& e : EventJournal::Read(dir / "data" / EventJournal::kFileName).live)
+            events.push_back(std::move(e.event));
         return events;
     }
     std::string DataDir() const { return (dir / "data").string(); }

@@ -14,9 +14,9 @@
 #include <string>
 #include <thread>
 
-#include "support/TempFolder.h"
 #include "publishing/events/EventJournal.h"
 #include "publishing/support/SilentServer.h"
+#include "support/TempFolder.h"
 
 extern char** environ;
 
@@ -51,9 +51,8 @@ TEST(LawncrewKillTest, AKillWhileBatchesGoUnansweredLosesNoEventTheWriterHadTime
     SilentServer endpoint;
     ASSERT_TRUE(endpoint.Listening());
     const std::string logFile = (dir / "run.log").string();
-    const pid_t game = StartLawncrew("--bot --frames 1000000 --data-dir " + (dir / "data").string() + " --event-endpoint " +
-                                         endpoint.Url("/ev"),
-                                     logFile);
+    const pid_t game = StartLawncrew(
+        "--bot --frames 1000000 --data-dir " + (dir / "data").string() + " --event-endpoint " + endpoint.Url("/ev"), logFile);
     ASSERT_GT(game, 0);
     // Once the first batch is in flight, with the bot playing on; the bound only keeps a broken
     // game from hanging the test.

@@ -86,10 +86,10 @@ TEST(PelPublishingConfigFile, NamesTheFileAndTheFieldOfEveryMistake) {
     };
     for (const Case& c : cases) {
         const std::string error = ErrorOf(c.text);
-        if (c.error)
-            EXPECT_EQ(error, c.error) << c.name;
+        if (c.error) EXPECT_EQ(error, c.error) << c.name;
         else
-            EXPECT_EQ(error.rfind("cfg.json: not valid JSON (parse error at line 1, column 21", 0), 0u) << c.name << ": " << error;
+            EXPECT_EQ(error.rfind("cfg.json: not valid JSON (parse error at line 1, column 21", 0), 0u)
+                << c.name << ": " << error;
     }
     EXPECT_EQ(ErrorOf(FileWith([](auto&) {})), "(no error)");
 }
@@ -108,10 +108,17 @@ TEST(PelPublishingConfigFile, WarnsWhenTheListCannotBeReadAsIntended) {
         const char* warning;
     };
     const Case cases[] = {
-        {"short", [](auto& d) { auto& l = d["ListProperties"]; l.erase(l.begin() + 14, l.end()); },
+        {"short",
+         [](auto& d) {
+             auto& l = d["ListProperties"];
+             l.erase(l.begin() + 14, l.end());
+         },
          "[PelPublishingConfig] cfg.json: ListProperties: has 14 entries, not 23; the properties from TrakliDevKey on "
          "cannot be read"},
-        {"long", [](auto& d) { d["ListProperties"].push_back({{"Tooltip", "x"}, {"Value", "y"}}); },
+        {"long",
+         [](auto& d) {
+             d["ListProperties"].push_back({{"Tooltip", "x"}, {"Value", "y"}});
+         },
          "[PelPublishingConfig] cfg.json: ListProperties: has 24 entries; those after 23 belong to no property"},
         {"swapped", [](auto& d) { std::swap(d["ListProperties"][15], d["ListProperties"][16]); },
          "[PelPublishingConfig] cfg.json: ListProperties[15] (EndPointDev).Tooltip: is \"[End point PROD]\" where "

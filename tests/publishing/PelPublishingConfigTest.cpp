@@ -18,10 +18,10 @@ PelPublishingConfig Defaults() {
 }
 
 TEST(PelPublishingConfig, HasTwentyThreePropertiesInTheirOrder) {
-    const char* names[] = {"AppName",       "PrototypeCode",  "IOSBundleID",      "IOSAppID",       "AndroidPackageName",
-                           "Developer",     "Designer",       "DateStarted",      "PrototypeKey",   "FBAppID",
-                           "FBPageID",      "InstagramID",    "CampaignID",       "AdsetID",        "TrakliDevKey",
-                           "EndPointDev",   "EndPointProd",   "IOSXAppKey",       "AndroidXAppKey", "Release",
+    const char* names[] = {"AppName",          "PrototypeCode",     "IOSBundleID",     "IOSAppID",       "AndroidPackageName",
+                           "Developer",        "Designer",          "DateStarted",     "PrototypeKey",   "FBAppID",
+                           "FBPageID",         "InstagramID",       "CampaignID",      "AdsetID",        "TrakliDevKey",
+                           "EndPointDev",      "EndPointProd",      "IOSXAppKey",      "AndroidXAppKey", "Release",
                            "PrototypeDBSheet", "LatestBuildNumber", "IOSSigningTeamID"};
     static_assert(std::size(names) == PelPublishingConfig::kPropertyCount);
     for (int i = 0; i < PelPublishingConfig::kPropertyCount; ++i)

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/storage/Files.h"
-#include "support/TempFolder.h"
 #include "platform/support/EngineFixture.h"
+#include "support/TempFolder.h"
 
 namespace ScriptsCore::Tools {
 namespace {
@@ -52,8 +52,8 @@ TEST_F(PublishingConfigTest, AMissingAssetFailsNamingTheFile) {
         (void)config.ConfigObject();
         ADD_FAILURE() << "loaded from nowhere";
     } catch (const std::runtime_error& e) {
-        EXPECT_EQ(std::string(e.what()),
-                  (empty.Path() / "publishing" / "PELEventSettingsPrototype.json").string() + ": cannot be read (missing or unreadable)");
+        EXPECT_EQ(std::string(e.what()), (empty.Path() / "publishing" / "PELEventSettingsPrototype.json").string() +
+                                             ": cannot be read (missing or unreadable)");
     }
 }
 

@@ -133,7 +133,8 @@ TEST_F(QueryTest, GetAlwaysCallsBackAndNeedsACallback) {
 
 TEST_F(QueryTest, AStoppedQueryAbandonsItsRequest) {
     bool called = false;
-    Platform::RoutineHandle h = host.StartRoutine(Query::POST(server.Url("/ev"), "{}", "k", [&](const Result&) { called = true; }));
+    Platform::RoutineHandle h =
+        host.StartRoutine(Query::POST(server.Url("/ev"), "{}", "k", [&](const Result&) { called = true; }));
     EXPECT_EQ(HttpClient::Of(engine).PendingCount(), 1u);
     host.StopRoutine(h);
     EXPECT_EQ(HttpClient::Of(engine).PendingCount(), 0u);

@@ -12,10 +12,8 @@ ScopedEnv::ScopedEnv(std::string name, std::optional<std::string> value) : _name
 ScopedEnv::~ScopedEnv() { Apply(_old); }
 
 void ScopedEnv::Apply(const std::optional<std::string>& value) {
-    if (value)
-        ::setenv(_name.c_str(), value->c_str(), 1);
-    else
-        ::unsetenv(_name.c_str());
+    if (value) ::setenv(_name.c_str(), value->c_str(), 1);
+    else ::unsetenv(_name.c_str());
 }
 
 }  // namespace Platform::Testing

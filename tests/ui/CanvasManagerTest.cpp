@@ -10,8 +10,8 @@
 #include "data/SaveManager.h"
 #include "frame/support/LogLines.h"
 #include "input/CurveManager.h"
-#include "platform/app/Application.h"
 #include "platform/animation/Animator.h"
+#include "platform/app/Application.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Button.h"
@@ -35,9 +35,7 @@ class CanvasManagerTest : public ScreensFixture {
 protected:
     std::string Coins() const { return TextOf(*Canvas().Coins, 1); }
     std::string Score() const { return TextOf(*Canvas().ScoreObject(), -1); }
-    Platform::Image& Fill() const {
-        return *Canvas().LevelBar->Tf().GetChild(2)->GetChild(0)->Object().Get<Platform::Image>();
-    }
+    Platform::Image& Fill() const { return *Canvas().LevelBar->Tf().GetChild(2)->GetChild(0)->Object().Get<Platform::Image>(); }
     static int Expected(float from, float to, float t) {
         const float e = t * t * (3 - 2 * t);
         return static_cast<int>(std::lround(from + (to - from) * e));

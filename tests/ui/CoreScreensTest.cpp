@@ -111,8 +111,8 @@ TEST_F(CoreScreensTest, AnEndScreenClosedWithinItsFrameWritesNoSave) {
     Ui().ShowDeathScreen(false);
     Ui().HideDeathScreen();
     engine.RunFrames(3);
-    EXPECT_EQ(MenuEvents(), (Strings{"enter_menu core_start_screen", "exit_menu core_start_screen",
-                                     "enter_menu core_end_screen", "exit_menu core_end_screen"}));
+    EXPECT_EQ(MenuEvents(), (Strings{"enter_menu core_start_screen", "exit_menu core_start_screen", "enter_menu core_end_screen",
+                                     "exit_menu core_end_screen"}));
     EXPECT_FALSE(Saved());
     EXPECT_FALSE(HasLine(log.Sink(), "--death screen coroutine", LogSeverity::Info));
 }
@@ -327,7 +327,8 @@ TEST_F(CoreScreensTest, TheGameScreenManagerIsInitializedResetAndToldOfNotificat
     Ui().OnToggleNotificationTop(true);
     EXPECT_EQ(gameUi->calls.back(), "OnToggleNotificationTop True");
     // The labels took their texts from the registry (the fixture's texts are "en" + kind).
-    EXPECT_EQ(TextOf(*Canvas().StartObjectSpawned, 0), "en" + std::to_string(static_cast<int>(EnumTextType::ScreenStartGame_Title)));
+    EXPECT_EQ(TextOf(*Canvas().StartObjectSpawned, 0),
+              "en" + std::to_string(static_cast<int>(EnumTextType::ScreenStartGame_Title)));
 }
 
 }  // namespace

@@ -16,8 +16,8 @@ TEST(DirectionTest, StepsAndOffsetsAgreeForEveryDirection) {
         D dir;
         int x, y;
     };
-    const Case cases[] = {{D::None, 0, 0},      {D::North, 0, 1},     {D::South, 0, -1},
-                          {D::West, -1, 0},     {D::East, 1, 0},      {D::NorthEast, 1, 1},
+    const Case cases[] = {{D::None, 0, 0},       {D::North, 0, 1},       {D::South, 0, -1},
+                          {D::West, -1, 0},      {D::East, 1, 0},        {D::NorthEast, 1, 1},
                           {D::SouthEast, 1, -1}, {D::SouthWest, -1, -1}, {D::NorthWest, -1, 1}};
     for (const Case& c : cases) {
         EXPECT_EQ(Direction::OffsetFromDir(c.dir), (Platform::Vec3Int{c.x, 0, c.y})) << EnumName(c.dir);

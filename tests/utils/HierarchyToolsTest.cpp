@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "frame/support/LogLines.h"
-#include "support/TempFolder.h"
-#include "support/ScopedEnv.h"
 #include "platform/support/EngineFixture.h"
+#include "support/ScopedEnv.h"
+#include "support/TempFolder.h"
 #include "utils/AssetsDirectory.h"
 #include "utils/CallbackList.h"
 #include "utils/FlagsHelper.h"
@@ -53,9 +53,10 @@ TEST_F(HierarchyToolsTest, ComponentSearchesUpTheHierarchy) {
     obj.AddComponent<Marker>();
     EXPECT_EQ(GameObjTool::getParentWithType<Marker>(leaf.Tf()), obj.Get<Marker>());
     EXPECT_EQ(GameObjTool::getParentWithType<Marker>(side.Tf()), nullptr);
-    EXPECT_TRUE(Testing::HasLine(*log.operator->(),
-                                 "[GameObjTool] getParentWithType, tsf: /Root/Side could not find type: Core::(anonymous namespace)::Marker",
-                                 LogSeverity::Error));
+    EXPECT_TRUE(Testing::HasLine(
+        *log.operator->(),
+        "[GameObjTool] getParentWithType, tsf: /Root/Side could not find type: Core::(anonymous namespace)::Marker",
+        LogSeverity::Error));
     EXPECT_TRUE(GameObjTool::IsWithin<Marker>(leaf.Tf(), false));
     EXPECT_FALSE(GameObjTool::IsWithin<Marker>(obj.Tf(), false));
     EXPECT_TRUE(GameObjTool::IsWithin<Marker>(obj.Tf(), true));
@@ -63,8 +64,8 @@ TEST_F(HierarchyToolsTest, ComponentSearchesUpTheHierarchy) {
     EXPECT_FALSE(GameObjTool::IsWithin<Marker>(side.Tf(), false));  // a root is never tested
     obj.AddComponent<Marker>();
     GameObjTool::checkComponentIntegrity<Marker>(obj.Tf());
-    EXPECT_TRUE(log->Contains("[GameObjTool] ERROR Found more than one Core::(anonymous namespace)::Marker on: Obj",
-                              LogSeverity::Error));
+    EXPECT_TRUE(
+        log->Contains("[GameObjTool] ERROR Found more than one Core::(anonymous namespace)::Marker on: Obj", LogSeverity::Error));
 }
 
 TEST_F(HierarchyToolsTest, InsideTestsAndGravityCentre) {
@@ -83,7 +84,8 @@ TEST_F(HierarchyToolsTest, TilesAreOrderedByZThenX) {
         Platform::Vec3 a, b;
         int expected;
     };
-    const Case cases[] = {{{5, 0, 1}, {0, 0, 2}, -1}, {{0, 0, 2}, {5, 0, 1}, 1}, {{1, 0, 3}, {2, 0, 3}, -1}, {{1, 0, 3}, {1, 0, 3}, 1}};
+    const Case cases[] = {
+        {{5, 0, 1}, {0, 0, 2}, -1}, {{0, 0, 2}, {5, 0, 1}, 1}, {{1, 0, 3}, {2, 0, 3}, -1}, {{1, 0, 3}, {1, 0, 3}, 1}};
     for (const Case& c : cases) {
         obj.Tf().SetPosition(c.a);
         side.Tf().SetPosition(c.b);

@@ -106,8 +106,9 @@ void TheFirstProblemStopsTheReading() {
         {R"({"name": "a", "nmae": "b"})", "f.json: nmae: unknown field"},
         {R"({"name": "a", "x": 1e808})", "f.json: not valid JSON (number overflow parsing '1e808')"},
         {R"({"name": "a", "list": [{"k": -1e400}]})", "f.json: not valid JSON (number overflow parsing '-1e400')"},
-        {"{\"name\": ", "f.json: not valid JSON (parse error at line 1, column 10: syntax error while parsing value - "
-                       "unexpected end of input; expected '[', '{', or a literal)"},
+        {"{\"name\": ",
+         "f.json: not valid JSON (parse error at line 1, column 10: syntax error while parsing value - "
+         "unexpected end of input; expected '[', '{', or a literal)"},
     };
     for (const auto& [text, error] : cases) {
         JsonReport report("f.json", JsonReport::Mode::Stop);

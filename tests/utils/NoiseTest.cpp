@@ -22,8 +22,18 @@ constexpr uint64_t kSeed = 1234;
 // the edge gradients (u1 then u2 each), all from one generator.
 struct Draws {
     std::array<std::array<double, 3>, 256> gradients;
-    std::array<std::array<int, 3>, 12> grad3 = {{{1, 1, 0}, {-1, 1, 0}, {1, -1, 0}, {-1, -1, 0}, {1, 0, 1}, {-1, 0, 1},
-                                                 {1, 0, -1}, {-1, 0, -1}, {0, 1, 1}, {0, -1, 1}, {0, 1, -1}, {0, -1, -1}}};
+    std::array<std::array<int, 3>, 12> grad3 = {{{1, 1, 0},
+                                                 {-1, 1, 0},
+                                                 {1, -1, 0},
+                                                 {-1, -1, 0},
+                                                 {1, 0, 1},
+                                                 {-1, 0, 1},
+                                                 {1, 0, -1},
+                                                 {-1, 0, -1},
+                                                 {0, 1, 1},
+                                                 {0, -1, 1},
+                                                 {0, 1, -1},
+                                                 {0, -1, -1}}};
     explicit Draws(uint64_t seed) {
         Platform::SeededRandom r(seed);
         for (auto& g : gradients) {
@@ -51,7 +61,10 @@ TEST(PerlinNoiseTest, HalfwayAlongAnEdgeBlendsItsTwoCornersEvenly) {
     // (1,0,0) -> perm[80] = 170, (0,1,0) -> perm[perm[226]=147] = 140, (-1,0,0) -> perm[78] = 239.
     const Draws d(kSeed);
     Noise noise(kSeed);
-    struct Case { Vec3 p; int a, b, axis; } cases[] = {
+    struct Case {
+        Vec3 p;
+        int a, b, axis;
+    } cases[] = {
         {{0.5f, 0, 0}, 218, 170, 0},
         {{0, 0.5f, 0}, 218, 140, 1},
         {{-0.5f, 0, 0}, 239, 218, 0},
@@ -63,7 +76,10 @@ TEST(PerlinNoiseTest, HalfwayAlongAnEdgeBlendsItsTwoCornersEvenly) {
 }
 
 TEST(SimplexNoiseTest, FloorsWholeValuesAtOrBelowZeroOneLower) {
-    struct Case { double x; int floor; } cases[] = {{2.5, 2}, {3, 3}, {0.25, 0}, {0, -1}, {-0.5, -1}, {-2, -3}, {-2.5, -3}};
+    struct Case {
+        double x;
+        int floor;
+    } cases[] = {{2.5, 2}, {3, 3}, {0.25, 0}, {0, -1}, {-0.5, -1}, {-2, -3}, {-2.5, -3}};
     for (const Case& c : cases) EXPECT_EQ(SimplexAlgorithm::Floor(c.x), c.floor) << c.x;
 }
 
@@ -123,9 +139,12 @@ TEST(NoiseTest, ChannelValueScalesLayersShapesAndMaps) {
     noise.addChannel(Channel("third", Algorithm::Perlin3d, 10, NoiseStyle::Third, 0, 1, Edge::Smooth));
     noise.addChannel(Channel("fourth", Algorithm::Perlin3d, 10, NoiseStyle::Fourth, -1, 1, Edge::Smooth));
     noise.addChannel(Channel("fractal", Algorithm::Perlin3d).setFractal(3, 2, 0.5f));
-    struct Case { const char* name; double expected; } cases[] = {
-        {"linear", n}, {"ranged", 2 + 2 * n}, {"second", n * n}, {"third", n * n * n},
-        {"fourth", -1 + 2 * n * n * n * n}, {"fractal", fractal},
+    struct Case {
+        const char* name;
+        double expected;
+    } cases[] = {
+        {"linear", n},        {"ranged", 2 + 2 * n}, {"second", n * n}, {"third", n * n * n}, {"fourth", -1 + 2 * n * n * n * n},
+        {"fractal", fractal},
     };
     for (size_t c = 0; c < std::size(cases); ++c) {
         // Channel c samples 10000 c farther along every axis.
@@ -176,7 +195,8 @@ TEST(NoiseTest, SameSeedSameValuesWhateverWasBuiltBetween) {
 
 TEST(NoiseTest, SmoothAlgorithmsAreContinuousAcrossCellsAndTheOrigin) {
     Noise noise(kSeed);
-    for (int algo = 0; algo <= 4; ++algo) noise.addChannel(Channel("c", static_cast<Algorithm>(algo), 1, NoiseStyle::Linear, 0, 1, Edge::Smooth));
+    for (int algo = 0; algo <= 4; ++algo)
+        noise.addChannel(Channel("c", static_cast<Algorithm>(algo), 1, NoiseStyle::Linear, 0, 1, Edge::Smooth));
     // Steps of 1/1000 of the scale along a slanted line from -3 to 3 across many cell borders.
     const Vec3 dir = Vec3{1, 0.37f, -0.61f} * 0.001f;
     for (int algo = 0; algo <= 4; ++algo) {
@@ -217,11 +237,19 @@ TEST(NoiseTest, RangesAndSharpEdges) {
 TEST(NoiseTest, ChannelsChangedAfterAddingSampleWithTheirNewSettings) {
     // Each case changes a channel after it was added (or adds it to the list directly); it must then
     // answer as a source given the changed channel from the start.
-    struct Case { const char* what; void (*change)(Noise&); } cases[] = {
+    struct Case {
+        const char* what;
+        void (*change)(Noise&);
+    } cases[] = {
         {"scale", [](Noise& n) { n.channel[0].scale = 3.5f; }},
         {"algorithm", [](Noise& n) { n.channel[0].algorithm = Algorithm::Simplex3d; }},
-        {"both", [](Noise& n) { n.channel[0].scale = 0.7f; n.channel[0].algorithm = Algorithm::Wood3d; }},
-        {"pushed", [](Noise& n) { n.channel.push_back(Channel("c", Algorithm::Marble3d, 2, NoiseStyle::Linear, 0, 1, Edge::Smooth)); }},
+        {"both",
+         [](Noise& n) {
+             n.channel[0].scale = 0.7f;
+             n.channel[0].algorithm = Algorithm::Wood3d;
+         }},
+        {"pushed",
+         [](Noise& n) { n.channel.push_back(Channel("c", Algorithm::Marble3d, 2, NoiseStyle::Linear, 0, 1, Edge::Smooth)); }},
     };
     for (const Case& c : cases) {
         Noise changed(kSeed);

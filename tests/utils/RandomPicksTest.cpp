@@ -52,7 +52,8 @@ TEST_F(RandomPicksTest, WeightedPicksFollowTheDrawAndNeverTakeAZeroChance) {
 TEST_F(RandomPicksTest, NoWeightAtAllPicksNothing) {
     Item a("a", 0), b("b", 0);
     EXPECT_EQ(Tools::RandomElementSmart(std::vector<Item*>{&a, &b}), nullptr);
-    EXPECT_TRUE(Testing::HasLine(*log.operator->(), "[Tools] RandomElementSmart but sumAllFactors=0 need fix! list: #2\na(0)\nb(0)\n",
+    EXPECT_TRUE(Testing::HasLine(*log.operator->(),
+                                 "[Tools] RandomElementSmart but sumAllFactors=0 need fix! list: #2\na(0)\nb(0)\n",
                                  LogSeverity::Error));
     EXPECT_EQ(Tools::RandomElementSmart(std::vector<Item*>{}), nullptr);
     EXPECT_TRUE(Testing::HasLine(*log.operator->(), "[Tools] RandomElementSmart but list is empty... :(", LogSeverity::Error));

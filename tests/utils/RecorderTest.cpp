@@ -27,7 +27,9 @@ protected:
     EventRecorder& events = leader.AddComponent<Core::EventRecorder>();
     float playTime = 0;
 
-    void SetUp() override { events.SetPlayClock([this] { return playTime; }); }
+    void SetUp() override {
+        events.SetPlayClock([this] { return playTime; });
+    }
 };
 
 TEST_F(RecorderTest, ThePathKeepsTheNewestPositionsThatFitItsLength) {
@@ -38,7 +40,7 @@ TEST_F(RecorderTest, ThePathKeepsTheNewestPositionsThatFitItsLength) {
     ASSERT_EQ(past.NbRecords(), 4);
     ExpectNear(past.allPos.front(), {0.3f, 0, 0});  // the oldest went
     past.UpdateNewPosition({1.2f, 0, 0});
-    EXPECT_EQ(past.NbRecords(), 4);  // the same point again counts once
+    EXPECT_EQ(past.NbRecords(), 4);      // the same point again counts once
     past.UpdateNewPosition({10, 0, 0});  // one long jump: only the newest remains
     ASSERT_EQ(past.NbRecords(), 1);
     ExpectNear(past.allPos.back(), {10, 0, 0});
@@ -64,9 +66,9 @@ TEST_F(RecorderTest, WhereTheLeaderWasADistanceAgoAlongItsPath) {
     past.StartRecordPositions(5);
     for (int i = 0; i <= 30; ++i) past.UpdateNewPosition({0.1f * static_cast<float>(i), 0, 0});
     for (int i = 1; i <= 30; ++i) past.UpdateNewPosition({3, 0, 0.1f * static_cast<float>(i)});
-    ExpectNear(past.GetPosAtDist(2, fallback), {3, 0, 1});       // along the path, not a straight line
-    ExpectNear(past.GetPosAtDist(4, fallback), {2, 0, 0});       // round the corner
-    EXPECT_EQ(past.GetPosAtDist(5.5f, fallback), fallback);      // forgotten beyond 5 m
+    ExpectNear(past.GetPosAtDist(2, fallback), {3, 0, 1});   // along the path, not a straight line
+    ExpectNear(past.GetPosAtDist(4, fallback), {2, 0, 0});   // round the corner
+    EXPECT_EQ(past.GetPosAtDist(5.5f, fallback), fallback);  // forgotten beyond 5 m
     EXPECT_EQ(PastRecorder().GetPosAtDist(0, fallback), fallback);
 }
 

@@ -62,8 +62,8 @@ TEST_F(MeshGenTest, AQuadIsTwoTrianglesOfItsOwnVertices) {
 TEST_F(MeshGenTest, VertexColoursAreWrittenAsBytesWhenAskedFor) {
     gen.SetIsUsingVertexColor(true);
     gen.SetLayer(5);
-    gen.addTriangle({0, 0, 0}, {0, 0, 1}, {1, 0, 0}, {0, 1, 0}, {0.2f, 0.5f, 1, 1}, {0, 1, 0}, {1, 0, 0, 1}, {0, 0, 0},
-                    {}, {}, {});
+    gen.addTriangle({0, 0, 0}, {0, 0, 1}, {1, 0, 0}, {0, 1, 0}, {0.2f, 0.5f, 1, 1}, {0, 1, 0}, {1, 0, 0, 1}, {0, 0, 0}, {}, {},
+                    {});
     gen.FinalizeMesh(nullptr, false);
     const auto& colors = gen.GetMesh()->Colors();
     ASSERT_EQ(colors.size(), 3u);
@@ -80,8 +80,9 @@ TEST_F(MeshGenTest, AMeshIsRewrittenOnlyWithTheSameVertexCount) {
     const uint64_t version = gen.GetMesh()->Version();
     AddTriangles(1);
     gen.FinalizeMesh(&parent.Tf(), false);
-    EXPECT_TRUE(Logged("[SingleMeshGenerator] mesh PROBLEM #Vertices: 3 mesh.vertices.Length: 6 me: "
-                       "[SingleMeshGenerator] Procedural mat: Ground ordering: 3"));
+    EXPECT_TRUE(
+        Logged("[SingleMeshGenerator] mesh PROBLEM #Vertices: 3 mesh.vertices.Length: 6 me: "
+               "[SingleMeshGenerator] Procedural mat: Ground ordering: 3"));
     EXPECT_EQ(gen.GetMesh()->Version(), version);
     EXPECT_EQ(gen.GetMesh()->VertexCount(), 6);
 
@@ -93,8 +94,9 @@ TEST_F(MeshGenTest, AMeshIsRewrittenOnlyWithTheSameVertexCount) {
     gen.SetIsUsingVertexColor(true);
     AddTriangles(2);
     gen.FinalizeMesh(&parent.Tf(), false);
-    EXPECT_TRUE(Logged("[SingleMeshGenerator] colors PROBLEM #newColors: 6 mesh.colors32.Length: 0 me: "
-                       "[SingleMeshGenerator] Procedural mat: Ground ordering: 3"));
+    EXPECT_TRUE(
+        Logged("[SingleMeshGenerator] colors PROBLEM #newColors: 6 mesh.colors32.Length: 0 me: "
+               "[SingleMeshGenerator] Procedural mat: Ground ordering: 3"));
 
     // After Clear a build of any size gets a new object.
     Platform::Ref<Platform::SceneObject> old = gen.ObjMesh();
@@ -113,8 +115,9 @@ TEST_F(MeshGenTest, FixedArraysTakeThePredictedCountAndRefuseMore) {
     AddTriangles(2);
     EXPECT_FALSE(log->Contains("WRONG PREDICTION", LogSeverity::Error));
     AddTriangles(1);
-    EXPECT_TRUE(Logged("[SingleMeshGen] WRONG PREDICTION Predicted 2 and idxTri: 6 me: "
-                       "[SingleMeshGenerator] Procedural mat: Ground ordering: 3"));
+    EXPECT_TRUE(
+        Logged("[SingleMeshGen] WRONG PREDICTION Predicted 2 and idxTri: 6 me: "
+               "[SingleMeshGenerator] Procedural mat: Ground ordering: 3"));
     EXPECT_EQ(gen.IdxTriangleCurrent(), 6);
     gen.FinalizeMesh(&parent.Tf(), false);
     EXPECT_EQ(gen.GetMesh()->VertexCount(), 6);
@@ -130,8 +133,9 @@ TEST_F(MeshGenTest, FixedArraysTakeThePredictedCountAndRefuseMore) {
 TEST_F(MeshGenTest, LimitsOfPredictionsAndVertexCounts) {
     gen.SetupWithPredictedTriangles(65001);
     EXPECT_FALSE(gen.UsesPredictedTriangles());
-    EXPECT_TRUE(Logged("[SingleMeshGenerator] SetupWithPredictedTrianglesnbTrianglesPredicted_: 65001 me: "
-                       "[SingleMeshGenerator] Procedural mat: Ground ordering: 3"));
+    EXPECT_TRUE(
+        Logged("[SingleMeshGenerator] SetupWithPredictedTrianglesnbTrianglesPredicted_: 65001 me: "
+               "[SingleMeshGenerator] Procedural mat: Ground ordering: 3"));
 
     // List mode accepts triangles while it holds 65000 vertices or fewer.
     AddTriangles(21667);  // 65001 vertices
@@ -159,7 +163,7 @@ TEST_F(MeshGenTest, ABoxUnderAQuadHasSixFacesFacingOut) {
     struct Face {
         Vec3 normal, tangent;
     };
-    const Face faces[] = {{{0, 1, 0}, {1, 0, 0}},  {{0, 0, -1}, {1, 0, 0}}, {{0, 0, 1}, {-1, 0, 0}},
+    const Face faces[] = {{{0, 1, 0}, {1, 0, 0}},   {{0, 0, -1}, {1, 0, 0}}, {{0, 0, 1}, {-1, 0, 0}},
                           {{-1, 0, 0}, {0, 0, -1}}, {{1, 0, 0}, {0, 0, 1}},  {{0, -1, 0}, {-1, 0, 0}}};
     for (size_t f = 0; f < 6; ++f) {
         const size_t i = f * 6;
@@ -171,10 +175,10 @@ TEST_F(MeshGenTest, ABoxUnderAQuadHasSixFacesFacingOut) {
     }
     // The back face (d1, v1, v4, d4) runs its first and fourth texture coordinates back by
     // depth / uvDist.x; the front face forward by as much.
-    EXPECT_EQ(m.Uvs()[6], (Vec2{-0.25f, 0}));   // d1
-    EXPECT_EQ(m.Uvs()[7], (Vec2{0, 0}));        // v1
-    EXPECT_EQ(m.Uvs()[11], (Vec2{0.75f, 0}));   // d4, the second triangle's last vertex
-    EXPECT_EQ(m.Uvs()[12], (Vec2{1.25f, 1}));   // d3
+    EXPECT_EQ(m.Uvs()[6], (Vec2{-0.25f, 0}));  // d1
+    EXPECT_EQ(m.Uvs()[7], (Vec2{0, 0}));       // v1
+    EXPECT_EQ(m.Uvs()[11], (Vec2{0.75f, 0}));  // d4, the second triangle's last vertex
+    EXPECT_EQ(m.Uvs()[12], (Vec2{1.25f, 1}));  // d3
 }
 
 TEST_F(MeshGenTest, ARibbonSharesItsJointsAndRepeatsItsTextureAlongItsLength) {

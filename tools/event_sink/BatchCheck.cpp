@@ -15,9 +15,8 @@ using Json = nlohmann::json;
 enum class Kind { Text, Boolean, Integer };
 
 constexpr std::pair<std::string_view, Kind> kRequired[] = {
-    {F::kEventType, Kind::Text},     {F::kValue, Kind::Text},   {F::kInstallationId, Kind::Text},
-    {F::kVendorId, Kind::Text},      {F::kTrakliId, Kind::Text}, {F::kOnline, Kind::Boolean},
-    {F::kLocalTsMillis, Kind::Integer},
+    {F::kEventType, Kind::Text}, {F::kValue, Kind::Text},     {F::kInstallationId, Kind::Text},   {F::kVendorId, Kind::Text},
+    {F::kTrakliId, Kind::Text},  {F::kOnline, Kind::Boolean}, {F::kLocalTsMillis, Kind::Integer},
 };
 
 bool IsKind(const Json& v, Kind kind) {
@@ -83,8 +82,7 @@ BodyCheck CheckBatchBody(std::string_view body) {
     }
     if (!doc.is_object() || doc.size() != 1 || !doc.contains("events"))
         r.problem = "the body must be an object with \"events\" and nothing else";
-    else if (!doc["events"].is_array())
-        r.problem = "\"events\" must be a list";
+    else if (!doc["events"].is_array()) r.problem = "\"events\" must be a list";
     if (!r.problem.empty()) return r;
     const Json& events = doc["events"];
     for (size_t i = 0; i < events.size(); ++i)

@@ -14,9 +14,9 @@ using HeaderLookup = std::function<std::string(std::string_view name)>;
 std::string CheckHeaders(const HeaderLookup& header);
 
 struct BodyCheck {
-    std::string problem;   // empty when the body is a batch
+    std::string problem;  // empty when the body is a batch
     size_t eventCount = 0;
-    std::string line;      // the batch on one line: the body itself unless it spans lines
+    std::string line;  // the batch on one line: the body itself unless it spans lines
 };
 
 // {"events":[...]} and nothing else; each event a flat record with "event_type" and "value"

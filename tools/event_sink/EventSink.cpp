@@ -36,7 +36,8 @@ EventSink::EventSink(SinkOptions options) : _options(std::move(options)), _serve
 EventSink::~EventSink() { Stop(); }
 
 bool EventSink::Start(std::string& error) {
-    _port = _options.port == 0 ? _server->bind_to_any_port(kHost) : (_server->bind_to_port(kHost, _options.port) ? _options.port : -1);
+    _port = _options.port == 0 ? _server->bind_to_any_port(kHost)
+                               : (_server->bind_to_port(kHost, _options.port) ? _options.port : -1);
     if (_port <= 0) {
         error = std::string("cannot listen on ") + kHost + ":" + std::to_string(_options.port) + " (is it in use?)";
         return false;
@@ -61,7 +62,8 @@ std::vector<std::string> EventSink::Batches() const {
 }
 
 void EventSink::OnPost(const httplib::Request& request, httplib::Response& response) {
-    std::string problem = CheckHeaders([&](std::string_view name) { return request.get_header_value(std::string(name).c_str()); });
+    std::string problem =
+        CheckHeaders([&](std::string_view name) { return request.get_header_value(std::string(name).c_str()); });
     BodyCheck body;
     if (problem.empty()) {
         body = CheckBatchBody(request.body);

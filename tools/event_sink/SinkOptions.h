@@ -6,11 +6,11 @@
 namespace LawnCrew::EventSink {
 
 struct SinkOptions {
-    int port = 8765;         // 0: any free port
+    int port = 8765;  // 0: any free port
     std::string path = "/ev";
-    int status = 200;        // the answer to a well-formed batch
-    std::string outFile;     // empty: batches go to standard output
-    bool quiet = false;      // no line per request on standard error
+    int status = 200;     // the answer to a well-formed batch
+    std::string outFile;  // empty: batches go to standard output
+    bool quiet = false;   // no line per request on standard error
     bool help = false;
 };
 

@@ -66,8 +66,8 @@ void BuildWorld() {
     sun.Tf().SetEulerAngles({50, -30, 0});
     sun.AddComponent<Light>(LightType::Directional, Color{1, 0.96f, 0.88f, 1}, 0.9f);
 
-    Place("Ground", {0, 0, 0}).AddComponent<MeshRenderer>(MeshShapes::Plane(16, 16, 1, 1),
-                                                          Material::Create(Material::kLit, {0.36f, 0.6f, 0.25f, 1}));
+    Place("Ground", {0, 0, 0})
+        .AddComponent<MeshRenderer>(MeshShapes::Plane(16, 16, 1, 1), Material::Create(Material::kLit, {0.36f, 0.6f, 0.25f, 1}));
     auto crate = MeshShapes::Cube();
     auto wood = Material::Create(Material::kLit, {0.78f, 0.52f, 0.3f, 1}, "Wood");
     const Vec3 crates[] = {{-2.3f, 0.5f, 5}, {-2.5f, 1.5f, 5.1f}, {-1.2f, 0.5f, 5.4f}, {2.4f, 0.5f, -3.6f}};
@@ -75,12 +75,12 @@ void BuildWorld() {
     SceneObject& shed = Place("Shed", {2, 0.9f, 5.6f});
     shed.Tf().SetLocalScale({1.8f, 1.8f, 1.4f});
     shed.AddComponent<MeshRenderer>(crate, Material::Create(Material::kLit, {0.85f, 0.3f, 0.25f, 1}, "Shed"));
-    Place("Ball", {-1.8f, 0.4f, -3.2f}).AddComponent<MeshRenderer>(MeshShapes::Sphere(0.4f),
-                                                                 Material::Create(Material::kLit, {1, 0.85f, 0.2f, 1}));
-    Place("Cone", {0.6f, 0, 5.2f}).AddComponent<MeshRenderer>(MeshShapes::Cone(0.35f, 1),
-                                                             Material::Create(Material::kLit, {1, 0.45f, 0.1f, 1}));
-    Place("Post", {1.4f, 0.6f, -3.8f}).AddComponent<MeshRenderer>(MeshShapes::Cylinder(0.15f, 1.2f),
-                                                                Material::Create(Material::kLit, {0.9f, 0.9f, 0.95f, 1}));
+    Place("Ball", {-1.8f, 0.4f, -3.2f})
+        .AddComponent<MeshRenderer>(MeshShapes::Sphere(0.4f), Material::Create(Material::kLit, {1, 0.85f, 0.2f, 1}));
+    Place("Cone", {0.6f, 0, 5.2f})
+        .AddComponent<MeshRenderer>(MeshShapes::Cone(0.35f, 1), Material::Create(Material::kLit, {1, 0.45f, 0.1f, 1}));
+    Place("Post", {1.4f, 0.6f, -3.8f})
+        .AddComponent<MeshRenderer>(MeshShapes::Cylinder(0.15f, 1.2f), Material::Create(Material::kLit, {0.9f, 0.9f, 0.95f, 1}));
 
     // A soft round shadow under the ball, made in memory and projected onto the ground.
     constexpr int n = 64;
@@ -159,13 +159,15 @@ void BuildHud() {
     UiRect& panel = Rect(canvas.Tf(), {0, 1}, {1, 1}, {0.5f, 1}, {0, -40}, {-80, 260});
     panel.Object().AddComponent<Image>().SetColor({0.1f, 0.15f, 0.2f, 0.7f});
 
-    Text& title = Rect(panel.Tf(), {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 40}, {-60, -100}).Object().AddComponent<Text>(
-        "Lawn <color=#7CFC00>Crew</color>");
+    Text& title = Rect(panel.Tf(), {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 40}, {-60, -100})
+                      .Object()
+                      .AddComponent<Text>("Lawn <color=#7CFC00>Crew</color>");
     title.SetFontSize(96);
     title.SetAlignment(UiAlignment::MiddleLeft);
 
-    Text& coins = Rect(panel.Tf(), {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 40}, {-60, -100}).Object().AddComponent<Text>(
-        "<color=#FFD700>1 250</color> coins");
+    Text& coins = Rect(panel.Tf(), {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 40}, {-60, -100})
+                      .Object()
+                      .AddComponent<Text>("<color=#FFD700>1 250</color> coins");
     coins.SetFontSize(64);
     coins.SetAlignment(UiAlignment::MiddleRight);
 

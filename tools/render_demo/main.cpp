@@ -8,8 +8,8 @@
 
 #include "DemoScene.h"
 #include "app/cli/OptionTable.h"
-#include "platform/gl/DriverLeakSuppressions.h"
 #include "platform/app/Application.h"
+#include "platform/gl/DriverLeakSuppressions.h"
 #include "platform/gl/GlRenderer.h"
 #include "platform/gl/HeadlessGl.h"
 #include "platform/log/Log.h"
@@ -92,7 +92,7 @@ int main(int argc, char** argv) {
         if (window) window->SwapBuffers();
     }
     const GlRenderStats& s = renderer->LastStats();
-    std::printf("batches %d, instances %d, mesh draws %d, world items %d, ui elements %d, quad draws %d\n",
-                s.meshBatches, s.meshInstances, s.meshDrawCalls, s.worldItems, s.uiElements, s.quadDrawCalls);
+    std::printf("batches %d, instances %d, mesh draws %d, world items %d, ui elements %d, quad draws %d\n", s.meshBatches,
+                s.meshInstances, s.meshDrawCalls, s.worldItems, s.uiElements, s.quadDrawCalls);
     return 0;
 }

@@ -4,9 +4,8 @@ namespace SoundSynth {
 namespace {
 
 // Equal-tempered notes used below, in Hz.
-constexpr float C4 = 261.63f, E4 = 329.63f, C5 = 523.25f, E5 = 659.26f, G5 = 783.99f, B5 = 987.77f,
-                C6 = 1046.50f, Cs6 = 1108.73f, D6 = 1174.66f, E6 = 1318.51f, Fs6 = 1479.98f, G6 = 1567.98f,
-                Gs6 = 1661.22f, B6 = 1975.53f, C7 = 2093.00f;
+constexpr float C4 = 261.63f, E4 = 329.63f, C5 = 523.25f, E5 = 659.26f, G5 = 783.99f, B5 = 987.77f, C6 = 1046.50f, Cs6 = 1108.73f,
+                D6 = 1174.66f, E6 = 1318.51f, Fs6 = 1479.98f, G6 = 1567.98f, Gs6 = 1661.22f, B6 = 1975.53f, C7 = 2093.00f;
 
 // A blade pair closing on grass: two bright ticks and a soft swish under them.
 Recipe Snip(int variant, float centreHz, float gap) {

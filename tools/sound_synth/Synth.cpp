@@ -64,8 +64,8 @@ void Synth::Bell(float start, Envelope env, float baseHz, float amplitude) {
     struct Partial {
         float ratio, weight, life;
     };
-    const Partial partials[] = {{1.0f, 1.0f, 1.0f}, {2.01f, 0.6f, 0.7f}, {2.76f, 0.45f, 0.5f},
-                                {4.07f, 0.3f, 0.35f}, {5.43f, 0.2f, 0.25f}};
+    const Partial partials[] = {
+        {1.0f, 1.0f, 1.0f}, {2.01f, 0.6f, 0.7f}, {2.76f, 0.45f, 0.5f}, {4.07f, 0.3f, 0.35f}, {5.43f, 0.2f, 0.25f}};
     for (const Partial& p : partials)
         Tone(start, {env.attack, env.length * p.life}, baseHz * p.ratio, baseHz * p.ratio, amplitude * p.weight);
 }

@@ -33,8 +33,7 @@ std::string WavFile::Encode(const std::vector<float>& samples, int sampleRate) {
     return out;
 }
 
-bool WavFile::Write(const std::filesystem::path& file, const std::vector<float>& samples, int sampleRate,
-                    std::string& error) {
+bool WavFile::Write(const std::filesystem::path& file, const std::vector<float>& samples, int sampleRate, std::string& error) {
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
     const std::string bytes = Encode(samples, sampleRate);
     if (out) out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));

@@ -1,7 +1,7 @@
 #include "app/cli/OptionTable.h"
 
-#include <CLI/CLI.hpp>
 #include <algorithm>
+#include <CLI/CLI.hpp>
 
 namespace LawnCrew::Cli {
 namespace {
@@ -27,8 +27,7 @@ void OptionTable::Flag(const std::string& names, bool& field, const std::string&
     _app->add_flag(names, field, description);
 }
 
-void OptionTable::Value(const std::string& name, const std::string& valueName, const std::string& description,
-                        Take take) {
+void OptionTable::Value(const std::string& name, const std::string& valueName, const std::string& description, Take take) {
     // A check on every value given, so a refused one is not hidden by a repeat that counts.
     _app->add_option(name, description)->type_name(valueName)->check(std::move(take));
 }
@@ -43,8 +42,8 @@ void OptionTable::Integer(const std::string& name, const std::string& valueName,
     });
 }
 
-void OptionTable::Name(const std::string& name, const std::string& valueName, std::string& field,
-                       const std::string& noun, const std::string& description) {
+void OptionTable::Name(const std::string& name, const std::string& valueName, std::string& field, const std::string& noun,
+                       const std::string& description) {
     Value(name, valueName, description, [&field, noun](const std::string& v) -> std::string {
         if (v.empty()) return "the " + noun + " name is empty";
         field = v;

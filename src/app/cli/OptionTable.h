@@ -43,14 +43,13 @@ public:
     void Flag(const std::string& names, bool& field, const std::string& description);
     void Value(const std::string& name, const std::string& valueName, const std::string& description, Take take);
     // An integer within [lo, hi]; a refused value reads `"<value>" <what>`, e.g. "is not a port (0 to 65535)".
-    void Integer(const std::string& name, const std::string& valueName, int& field, int lo, int hi,
-                 const std::string& what, const std::string& description);
+    void Integer(const std::string& name, const std::string& valueName, int& field, int lo, int hi, const std::string& what,
+                 const std::string& description);
     // A file or folder name, which must not be empty ("the <noun> name is empty").
     void Name(const std::string& name, const std::string& valueName, std::string& field, const std::string& noun,
               const std::string& description);
     // An argument without an option name in front, at most one.
-    void Positional(const std::string& name, std::string& field, const std::string& noun,
-                    const std::string& description);
+    void Positional(const std::string& name, std::string& field, const std::string& noun, const std::string& description);
     // Text shown after the options in the help.
     void Footer(const std::string& text);
 

@@ -36,9 +36,7 @@ GrassSpot SpotOf(const Platform::RaycastHit& hit, const GrassRules& rules) {
 
 }  // namespace
 
-uint32_t GrassScatter::LayerMask() {
-    return Platform::Layers::Mask({LevelNames::kLayerGround, LevelNames::kLayerMask});
-}
+uint32_t GrassScatter::LayerMask() { return Platform::Layers::Mask({LevelNames::kLayerGround, LevelNames::kLayerMask}); }
 
 float GrassScatter::SlopeAngle(Vec3 normal) { return static_cast<float>(std::acos(UpCosine(normal)) / kDegToRad); }
 

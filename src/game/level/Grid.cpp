@@ -9,8 +9,10 @@ namespace CustomGame {
 using Platform::Vec3;
 
 Grid::Grid(int width_, int height_, float cellSize_)
-    : width(std::max(0, width_)), height(std::max(0, height_)),
-      gridArray(static_cast<size_t>(width) * static_cast<size_t>(height), 0), cellSize(cellSize_) {}
+    : width(std::max(0, width_)),
+      height(std::max(0, height_)),
+      gridArray(static_cast<size_t>(width) * static_cast<size_t>(height), 0),
+      cellSize(cellSize_) {}
 
 Vec3 Grid::getWorldPosisition(int x, int y) const {
     const float c = cellSize;

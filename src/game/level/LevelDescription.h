@@ -15,13 +15,13 @@ enum class PieceKind { Ground, Ramp, Mask, Stairs, Wall };
 // A static box: ground, ramp, mask, stairs or wall.
 struct LevelPiece {
     PieceKind kind = PieceKind::Ground;
-    int index = 0;                   // within its list in the file
+    int index = 0;  // within its list in the file
     Platform::Vec3 center;
-    Platform::Vec3 size{1, 1, 1};    // edge lengths before rotation
-    Platform::Vec3 rotation;         // Euler degrees
-    std::string layer;               // physics layer name
-    std::string tag;                 // empty: untagged
-    Platform::Color color;           // for drawing
+    Platform::Vec3 size{1, 1, 1};  // edge lengths before rotation
+    Platform::Vec3 rotation;       // Euler degrees
+    std::string layer;             // physics layer name
+    std::string tag;               // empty: untagged
+    Platform::Color color;         // for drawing
 };
 
 // The two ends of a ladder; the crosshair is carried from one to the other within `radius`.

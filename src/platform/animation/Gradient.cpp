@@ -34,9 +34,7 @@ Gradient::Gradient(std::vector<GradientColorKey> colors, std::vector<GradientAlp
     std::stable_sort(_alphas.begin(), _alphas.end(), [](auto& x, auto& y) { return x.time < y.time; });
 }
 
-Gradient Gradient::TwoColors(Color from, Color to) {
-    return Gradient({{from, 0}, {to, 1}}, {{from.a, 0}, {to.a, 1}});
-}
+Gradient Gradient::TwoColors(Color from, Color to) { return Gradient({{from, 0}, {to, 1}}, {{from.a, 0}, {to.a, 1}}); }
 
 Color Gradient::Evaluate(float time) const {
     Color out = Color::White();

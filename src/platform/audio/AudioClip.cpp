@@ -22,7 +22,9 @@ uint16_t Le16(const std::string& b, size_t at) {
 }  // namespace
 
 AudioClip::AudioClip(std::string name, int sampleRate, int channels, std::vector<float> samples)
-    : _name(std::move(name)), _sampleRate(sampleRate > 0 ? sampleRate : 48000), _channels(channels > 0 ? channels : 1),
+    : _name(std::move(name)),
+      _sampleRate(sampleRate > 0 ? sampleRate : 48000),
+      _channels(channels > 0 ? channels : 1),
       _samples(std::move(samples)) {}
 
 std::shared_ptr<AudioClip> AudioClip::Tone(std::string name, float frequency, float seconds, int sampleRate) {
@@ -47,8 +49,7 @@ std::shared_ptr<AudioClip> AudioClip::FromWavBytes(const std::string& name, cons
         error = name + ": " + what;
         return nullptr;
     };
-    if (b.size() < 12 || b.compare(0, 4, "RIFF") != 0 || b.compare(8, 4, "WAVE") != 0)
-        return fail("not a RIFF/WAVE file");
+    if (b.size() < 12 || b.compare(0, 4, "RIFF") != 0 || b.compare(8, 4, "WAVE") != 0) return fail("not a RIFF/WAVE file");
     int format = 0, channels = 0, rate = 0, bits = 0;
     const char* data = nullptr;
     size_t dataSize = 0;
@@ -67,12 +68,14 @@ std::shared_ptr<AudioClip> AudioClip::FromWavBytes(const std::string& name, cons
         }
         at += 8 + size + (size & 1);
     }
-    if (channels < 1 || channels > 2) return fail("only mono and stereo are supported (channels: " + std::to_string(channels) + ")");
+    if (channels < 1 || channels > 2)
+        return fail("only mono and stereo are supported (channels: " + std::to_string(channels) + ")");
     if (rate < 8000 || rate > 192000) return fail("unsupported sample rate " + std::to_string(rate));
     if (!data) return fail("no data chunk");
     bool pcm = format == 1 && (bits == 8 || bits == 16 || bits == 24 || bits == 32);
     bool flt = format == 3 && bits == 32;
-    if (!pcm && !flt) return fail("unsupported encoding (format " + std::to_string(format) + ", " + std::to_string(bits) + " bits)");
+    if (!pcm && !flt)
+        return fail("unsupported encoding (format " + std::to_string(format) + ", " + std::to_string(bits) + " bits)");
     size_t bytesPer = static_cast<size_t>(bits / 8);
     size_t count = dataSize / bytesPer;
     std::vector<float> samples(count);

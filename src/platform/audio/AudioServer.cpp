@@ -7,9 +7,7 @@
 
 namespace Platform {
 
-AudioServer::AudioServer(Engine& engine) : _engine(engine), _device(std::make_unique<AudioDevice>()) {
-    _engine.AddServer(*this);
-}
+AudioServer::AudioServer(Engine& engine) : _engine(engine), _device(std::make_unique<AudioDevice>()) { _engine.AddServer(*this); }
 
 AudioServer::~AudioServer() {
     for (AudioSource* s : _sources) s->_registered = false;
@@ -75,9 +73,8 @@ void AudioServer::Mix(float realDelta) {
             s->_playing = false;
             s->_cursor = 0;
         }
-        std::erase_if(s->_oneShots, [&](AudioSource::Voice& v) {
-            return !advance(*v.clip, v.cursor, gain * v.volume, s->pitch, false);
-        });
+        std::erase_if(s->_oneShots,
+                      [&](AudioSource::Voice& v) { return !advance(*v.clip, v.cursor, gain * v.volume, s->pitch, false); });
         if (!s->IsPlaying()) Remove(*s);
     }
     if (mixing) {

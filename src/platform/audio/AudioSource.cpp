@@ -37,9 +37,7 @@ void AudioSource::PlayOneShot(std::shared_ptr<const AudioClip> oneShot, float vo
     if (!_registered) Server().Add(*this);
 }
 
-float AudioSource::PlaybackTime() const {
-    return clip ? static_cast<float>(_cursor / clip->SampleRate()) : 0.0f;
-}
+float AudioSource::PlaybackTime() const { return clip ? static_cast<float>(_cursor / clip->SampleRate()) : 0.0f; }
 
 void AudioSource::OnDeactivate() { Stop(); }
 void AudioSource::OnDestroyed() { Stop(); }

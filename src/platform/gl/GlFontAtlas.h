@@ -19,7 +19,7 @@ public:
     static constexpr int kSize = 1024;
 
     struct Glyph {
-        Vec2 uvMin, uvMax;  // uv of the bottom-left and top-right corners
+        Vec2 uvMin, uvMax;        // uv of the bottom-left and top-right corners
         float left = 0, top = 0;  // from the pen on the baseline, y up, at kPixelSize
         float width = 0, height = 0;
     };

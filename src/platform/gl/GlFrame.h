@@ -31,7 +31,7 @@ struct GlFrame {
     Color fogColor;
     float fogStart = 0, fogEnd = 1;
 
-    Vec4 globalPos;     // "_GLOBAL_POS"
+    Vec4 globalPos;         // "_GLOBAL_POS"
     float globalRange = 0;  // "_GLOBAL_RANGE"
     float time = 0;
 

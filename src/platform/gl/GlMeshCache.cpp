@@ -79,8 +79,7 @@ void GlMeshCache::Upload(GlMesh& gm, const Mesh& mesh) {
                        i < uv.size() ? uv[i] : Vec2{}, i < t.size() ? t[i] : Vec4{}};
     }
     glBindBuffer(GL_ARRAY_BUFFER, gm.vbo);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(MeshVertex)), vertices.data(),
-                 GL_STATIC_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(MeshVertex)), vertices.data(), GL_STATIC_DRAW);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.Indices().size() * sizeof(uint32_t)),
                  mesh.Indices().data(), GL_STATIC_DRAW);
     gm.indexCount = static_cast<GLsizei>(mesh.Indices().size());

@@ -81,8 +81,7 @@ void GlMeshPass::Prepare(Engine& engine, const GlFrame& frame) {
         _instances += static_cast<int>(b.instances.size());
     }
     glBindBuffer(GL_ARRAY_BUFFER, _r.instanceBuffer);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_upload.size() * sizeof(float)), _upload.data(),
-                 GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_upload.size() * sizeof(float)), _upload.data(), GL_STREAM_DRAW);
     _drawCalls = 0;
 }
 
@@ -122,8 +121,7 @@ void GlMeshPass::Draw(const Batch& b) {
     glBindVertexArray(b.mesh->vao);
     glBindBuffer(GL_ARRAY_BUFFER, _r.instanceBuffer);
     GlMeshCache::BindInstances(b.offset);
-    glDrawElementsInstanced(GL_TRIANGLES, b.mesh->indexCount, GL_UNSIGNED_INT, nullptr,
-                            static_cast<GLsizei>(b.instances.size()));
+    glDrawElementsInstanced(GL_TRIANGLES, b.mesh->indexCount, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(b.instances.size()));
     glBindVertexArray(0);
     ++_drawCalls;
 }

@@ -32,8 +32,8 @@ GLuint Compile(GLenum stage, const std::string& source, std::string& error) {
 
 }  // namespace
 
-std::unique_ptr<GlProgram> GlProgram::Build(const std::string& name, const std::string& vertex,
-                                            const std::string& fragment, std::string& error) {
+std::unique_ptr<GlProgram> GlProgram::Build(const std::string& name, const std::string& vertex, const std::string& fragment,
+                                            std::string& error) {
     std::string detail;
     GLuint vs = Compile(GL_VERTEX_SHADER, vertex, detail);
     if (!vs) {

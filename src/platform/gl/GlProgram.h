@@ -14,8 +14,8 @@ namespace Platform {
 class GlProgram {
 public:
     // Null, with the compiler's or linker's message in `error`, when the sources do not build.
-    static std::unique_ptr<GlProgram> Build(const std::string& name, const std::string& vertex,
-                                            const std::string& fragment, std::string& error);
+    static std::unique_ptr<GlProgram> Build(const std::string& name, const std::string& vertex, const std::string& fragment,
+                                            std::string& error);
     ~GlProgram();
     GlProgram(const GlProgram&) = delete;
     GlProgram& operator=(const GlProgram&) = delete;

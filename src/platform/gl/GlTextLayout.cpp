@@ -23,8 +23,8 @@ std::string InlineSpriteName(const TextRun& run) {
 
 }  // namespace
 
-void GlTextLayout::Layout(const std::shared_ptr<const Font>& font, const std::vector<TextRun>& runs,
-                          const TextStyle& style, const UiArea& box, std::vector<LaidGlyph>& out) {
+void GlTextLayout::Layout(const std::shared_ptr<const Font>& font, const std::vector<TextRun>& runs, const TextStyle& style,
+                          const UiArea& box, std::vector<LaidGlyph>& out) {
     if (!font || runs.empty()) return;
     const float size = style.size;
     std::vector<Line> lines(1);
@@ -64,9 +64,13 @@ void GlTextLayout::Layout(const std::shared_ptr<const Font>& font, const std::ve
             if (item.codepoint == 0) {
                 const std::string name = InlineSpriteName(*item.run);
                 const float bottom = baseline + font->Descent(size);
-                out.push_back({{left + item.x, bottom}, {left + item.x + size, bottom + size}, {0, 0}, {1, 1},
+                out.push_back({{left + item.x, bottom},
+                               {left + item.x + size, bottom + size},
+                               {0, 0},
+                               {1, 1},
                                // Sprites keep their own colours; only the text's alpha fades them.
-                               {1, 1, 1, style.color.a}, _textures.Sprite(name)});
+                               {1, 1, 1, style.color.a},
+                               _textures.Sprite(name)});
                 continue;
             }
             const GlFontAtlas::Glyph& g = _atlas.Get(font, item.codepoint);

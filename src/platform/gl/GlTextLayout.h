@@ -25,7 +25,7 @@ struct TextStyle {
     float size = 36;
     float lineSpacing = 1;
     Color color = Color::White();  // for runs without a colour tag
-    Vec2 align{0, 1};               // 0 left / 1 right, 0 bottom / 1 top
+    Vec2 align{0, 1};              // 0 left / 1 right, 0 bottom / 1 top
 };
 
 class GlTextLayout {

@@ -95,8 +95,7 @@ GLuint GlTextures::Sprite(std::string_view name) {
         if (!std::filesystem::is_regular_file(file, ec)) {
             if (const std::optional<SpriteImage> painted = SpriteArt::Paint(name))
                 id = Create(painted->width, painted->height, painted->rgba.data(), true);
-            else
-                Log::Warning("[GlRenderer] no sprite file " + file.string() + ", drawn white");
+            else Log::Warning("[GlRenderer] no sprite file " + file.string() + ", drawn white");
         } else {
             int w = 0, h = 0, channels = 0;
             stbi_set_flip_vertically_on_load(1);  // GL rows start at the bottom

@@ -96,8 +96,8 @@ void GlUiPass::ApplyClip() {
     }
     const UiArea& a = _clips.back();
     glEnable(GL_SCISSOR_TEST);
-    glScissor(static_cast<GLint>(std::floor(a.x)), static_cast<GLint>(std::floor(a.y)),
-              static_cast<GLsizei>(std::ceil(a.width)), static_cast<GLsizei>(std::ceil(a.height)));
+    glScissor(static_cast<GLint>(std::floor(a.x)), static_cast<GLint>(std::floor(a.y)), static_cast<GLsizei>(std::ceil(a.width)),
+              static_cast<GLsizei>(std::ceil(a.height)));
 }
 
 void GlUiPass::DrawImage(const Image& image) {
@@ -123,8 +123,8 @@ void GlUiPass::DrawImage(const Image& image) {
         Vec2 lo{0, 0}, hi{1, 1};
         float& a = horizontal ? (fromFar ? lo.x : hi.x) : (fromFar ? lo.y : hi.y);
         a = fromFar ? 1 - f : f;
-        _r.batch->Quad({Bilinear(c, lo.x, lo.y), Bilinear(c, lo.x, hi.y), Bilinear(c, hi.x, hi.y), Bilinear(c, hi.x, lo.y)},
-                       lo, hi, color);
+        _r.batch->Quad({Bilinear(c, lo.x, lo.y), Bilinear(c, lo.x, hi.y), Bilinear(c, hi.x, hi.y), Bilinear(c, hi.x, lo.y)}, lo,
+                       hi, color);
         return;
     }
     // A fan from the centre, starting at the origin side and sweeping f of a full turn.
@@ -151,7 +151,9 @@ void GlUiPass::DrawText(const Text& text) {
     ++_elements;
     _glyphs.clear();
     _r.layout->Layout(font, text.Runs(),
-                      {.size = text.FontSize(), .lineSpacing = text.LineSpacing(), .color = text.GetColor(),
+                      {.size = text.FontSize(),
+                       .lineSpacing = text.LineSpacing(),
+                       .color = text.GetColor(),
                        .align = AlignmentFactors(text.Alignment())},
                       rect->Rect(), _glyphs);
     const Transform& tf = text.Tf();

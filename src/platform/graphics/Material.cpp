@@ -12,7 +12,7 @@ uint64_t NextMaterialId() {
     return next++;
 }
 constexpr std::array<std::string_view, 6> kShaders = {Material::kLit,    Material::kUnlit,    Material::kGrass,
-                                                       Material::kSprite, Material::kParticle, Material::kUi};
+                                                      Material::kSprite, Material::kParticle, Material::kUi};
 }  // namespace
 
 bool Material::IsKnownShader(std::string_view shader) {
@@ -66,8 +66,7 @@ void Material::SetShader(std::string_view shader) {
     if (IsKnownShader(shader)) {
         _shader = shader;
     } else {
-        Log::Error("[Material] unknown shader \"" + std::string(shader) + "\" on material \"" + _name +
-                   "\", drawn as lit");
+        Log::Error("[Material] unknown shader \"" + std::string(shader) + "\" on material \"" + _name + "\", drawn as lit");
         _shader = kLit;
     }
     ChangedLook();

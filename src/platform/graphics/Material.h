@@ -13,7 +13,7 @@
 namespace Platform {
 
 enum class BlendMode {
-    Auto,         // opaque unless the main colour is see-through or the shader blends anyway
+    Auto,  // opaque unless the main colour is see-through or the shader blends anyway
     Opaque,
     Transparent,  // alpha blended, drawn after the opaque world, far to near
     Additive,

@@ -103,8 +103,8 @@ std::shared_ptr<Mesh> MeshShapes::Box(Vec3 size) {
     struct Face {
         Vec3 normal, up;
     };
-    const Face faces[] = {{{1, 0, 0}, {0, 1, 0}}, {{-1, 0, 0}, {0, 1, 0}}, {{0, 1, 0}, {0, 0, 1}},
-                          {{0, -1, 0}, {0, 0, 1}}, {{0, 0, 1}, {0, 1, 0}}, {{0, 0, -1}, {0, 1, 0}}};
+    const Face faces[] = {{{1, 0, 0}, {0, 1, 0}},  {{-1, 0, 0}, {0, 1, 0}}, {{0, 1, 0}, {0, 0, 1}},
+                          {{0, -1, 0}, {0, 0, 1}}, {{0, 0, 1}, {0, 1, 0}},  {{0, 0, -1}, {0, 1, 0}}};
     for (const Face& f : faces) {
         // For a viewer looking along −normal, right = up × forward in a left-handed space.
         const Vec3 right = Vec3::Cross(f.up, -f.normal);
@@ -196,7 +196,8 @@ std::shared_ptr<Mesh> MeshShapes::Capsule(float radius, float height, int segmen
     for (int cap = 0; cap < 2; ++cap) {
         const float y0 = cap == 0 ? centre : -centre;
         for (int i = 0; i <= ringsPerCap; ++i) {
-            const float theta = Mathf::Pi * 0.5f * (static_cast<float>(cap) + static_cast<float>(i) / static_cast<float>(ringsPerCap));
+            const float theta =
+                Mathf::Pi * 0.5f * (static_cast<float>(cap) + static_cast<float>(i) / static_cast<float>(ringsPerCap));
             const bool pole = (cap == 0 && i == 0) || (cap == 1 && i == ringsPerCap);
             const float s = pole ? 0.0f : std::sin(theta);
             profile.push_back({radius * s, y0 + radius * std::cos(theta), {s, std::cos(theta)}});

@@ -17,9 +17,7 @@ struct Particle {
     float rotation = 0;  // degrees about the view axis
 
     // 0 when born, 1 when it dies.
-    float Age01() const {
-        return startLifetime > 0 ? Mathf::Clamp01(1 - remainingLifetime / startLifetime) : 1.0f;
-    }
+    float Age01() const { return startLifetime > 0 ? Mathf::Clamp01(1 - remainingLifetime / startLifetime) : 1.0f; }
 };
 
 // A fixed number of particles emitted when the system's clock passes `time` in each cycle.

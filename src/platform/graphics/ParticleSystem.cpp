@@ -65,8 +65,8 @@ int ParticleSystem::GetParticles(std::vector<Particle>& buffer) const {
 }
 
 void ParticleSystem::SetParticles(const std::vector<Particle>& buffer, int count) {
-    const size_t n = std::min({static_cast<size_t>(std::max(count, 0)), buffer.size(),
-                               static_cast<size_t>(std::max(maxParticles, 0))});
+    const size_t n =
+        std::min({static_cast<size_t>(std::max(count, 0)), buffer.size(), static_cast<size_t>(std::max(maxParticles, 0))});
     _particles.clear();
     for (size_t i = 0; i < n; ++i)
         if (buffer[i].remainingLifetime > 0) _particles.push_back(buffer[i]);

@@ -107,8 +107,7 @@ Shape Speaker() {
 
 std::optional<SpriteImage> SpriteArt::Paint(std::string_view name) {
     if (name == kCircle) return PaintLayers(128, {{Disc(kCentre, 0.49f), kWhite}});
-    if (name == kRing)
-        return PaintLayers(256, {{Disc(kCentre, 0.47f), {1, 1, 1, 0.3f}}, {Ring(kCentre, 0.455f, 0.07f), kWhite}});
+    if (name == kRing) return PaintLayers(256, {{Disc(kCentre, 0.47f), {1, 1, 1, 0.3f}}, {Ring(kCentre, 0.455f, 0.07f), kWhite}});
     if (name == kCoin)
         return PaintLayers(128, {{Disc(kCentre, 0.49f), {0.7f, 0.42f, 0.04f, 1}},
                                  {Disc(kCentre, 0.42f), {1.0f, 0.8f, 0.2f, 1}},

@@ -11,8 +11,7 @@ namespace Platform {
 class SpriteRenderer : public ListedRenderer<SpriteRenderer> {
 public:
     SpriteRenderer() = default;
-    explicit SpriteRenderer(std::string sprite, Color color = Color::White())
-        : _sprite(std::move(sprite)), _color(color) {}
+    explicit SpriteRenderer(std::string sprite, Color color = Color::White()) : _sprite(std::move(sprite)), _color(color) {}
 
     // Empty draws a plain rectangle of the colour.
     const std::string& Sprite() const { return _sprite; }

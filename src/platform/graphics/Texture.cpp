@@ -20,8 +20,7 @@ std::shared_ptr<Texture> Texture::FromPixels(std::string name, int width, int he
 }
 
 bool Texture::SetPixels(int width, int height, std::vector<uint8_t> rgba) {
-    if (width <= 0 || height <= 0 || rgba.size() != static_cast<size_t>(width) * static_cast<size_t>(height) * 4)
-        return false;
+    if (width <= 0 || height <= 0 || rgba.size() != static_cast<size_t>(width) * static_cast<size_t>(height) * 4) return false;
     _width = width;
     _height = height;
     _pixels = std::move(rgba);

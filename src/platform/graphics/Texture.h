@@ -28,7 +28,10 @@ public:
 
     // Smooth sampling, or nearest texel for pixel art.
     bool Filtered() const { return _filtered; }
-    void SetFiltered(bool filtered) { _filtered = filtered; ++_version; }
+    void SetFiltered(bool filtered) {
+        _filtered = filtered;
+        ++_version;
+    }
 
     uint64_t Version() const { return _version; }
     uint64_t Id() const { return _id; }

@@ -14,7 +14,7 @@ struct TrailPoint {
 
 class TrailRenderer : public ListedRenderer<TrailRenderer> {
 public:
-    float time = 0.5f;  // seconds a point lives
+    float time = 0.5f;        // seconds a point lives
     float startWidth = 0.2f;  // at the head
     float endWidth = 0;       // at the tail
     Color startColor = Color::White();

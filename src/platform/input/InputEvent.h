@@ -9,10 +9,10 @@ enum class InputEventType { PointerDown, PointerMove, PointerUp, TouchDown, Touc
 
 struct InputEvent {
     InputEventType type = InputEventType::PointerMove;
-    Vec2 position{};    // pixels, origin bottom-left, y up; pointer and touch events
-    int finger = 0;     // touch events
-    Key key = Key::A;   // key events
-    float wheel = 0;    // wheel events: notches, positive away from the user
+    Vec2 position{};   // pixels, origin bottom-left, y up; pointer and touch events
+    int finger = 0;    // touch events
+    Key key = Key::A;  // key events
+    float wheel = 0;   // wheel events: notches, positive away from the user
 
     constexpr bool operator==(const InputEvent&) const = default;
 
@@ -27,9 +27,7 @@ struct InputEvent {
     static constexpr InputEvent Wheel(float notches) { return {.type = InputEventType::Wheel, .wheel = notches}; }
 
 private:
-    static constexpr InputEvent Touch(InputEventType t, int id, Vec2 p) {
-        return {.type = t, .position = p, .finger = id};
-    }
+    static constexpr InputEvent Touch(InputEventType t, int id, Vec2 p) { return {.type = t, .position = p, .finger = id}; }
 };
 
 // An event together with the frame it is delivered before.

@@ -7,13 +7,10 @@ namespace {
 
 // In enum order.
 constexpr std::array<std::string_view, KeyCount> Names{
-    "A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K", "L", "M",
-    "N", "O", "P", "Q", "R", "S", "T", "U", "V", "W", "X", "Y", "Z",
-    "0", "1", "2", "3", "4", "5", "6", "7", "8", "9",
-    "Space", "Escape", "Enter", "Tab", "Backspace",
-    "Left", "Right", "Up", "Down",
-    "F1", "F2", "F3", "F4", "F5", "F6", "F7", "F8", "F9", "F10", "F11", "F12",
-    "LeftShift", "LeftCtrl",
+    "A",  "B",  "C",  "D",  "E",  "F",  "G",     "H",      "I",     "J",   "K",         "L",    "M",         "N",        "O",
+    "P",  "Q",  "R",  "S",  "T",  "U",  "V",     "W",      "X",     "Y",   "Z",         "0",    "1",         "2",        "3",
+    "4",  "5",  "6",  "7",  "8",  "9",  "Space", "Escape", "Enter", "Tab", "Backspace", "Left", "Right",     "Up",       "Down",
+    "F1", "F2", "F3", "F4", "F5", "F6", "F7",    "F8",     "F9",    "F10", "F11",       "F12",  "LeftShift", "LeftCtrl",
 };
 static_assert(Names.back() == "LeftCtrl", "key names out of step with the enum");
 

@@ -1,8 +1,8 @@
 #include "platform/input/ReplayFile.h"
 
 #include <fstream>
-#include <system_error>
 #include <sstream>
+#include <system_error>
 
 #include "platform/input/ReplayLine.h"
 #include "platform/log/Log.h"
@@ -58,7 +58,8 @@ ReplayLoadResult ReplayFile::Load(const std::filesystem::path& path) {
     }
     if (const std::uintmax_t size = std::filesystem::file_size(path, ec); !ec && size > kMaxBytes) {
         ReplayLoadResult result;
-        result.error = path.string() + ": " + std::to_string(size) + " bytes, more than a replay may hold (" + std::to_string(kMaxBytes) + ")";
+        result.error = path.string() + ": " + std::to_string(size) + " bytes, more than a replay may hold (" +
+                       std::to_string(kMaxBytes) + ")";
         return result;
     }
     std::ifstream in(path, std::ios::binary);

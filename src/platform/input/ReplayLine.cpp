@@ -4,8 +4,8 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
-#include <nlohmann/json.hpp>
 #include <utility>
+#include <nlohmann/json.hpp>
 
 namespace Platform::ReplayLine {
 namespace {
@@ -63,7 +63,7 @@ public:
         constexpr int64_t lo = std::numeric_limits<int>::min(), hi = std::numeric_limits<int>::max();
         // Non-negative integers are stored unsigned and may exceed int64's range.
         const bool fits = v->is_number_unsigned() ? v->get<uint64_t>() <= static_cast<uint64_t>(hi)
-                          : v->is_number_integer() && v->get<int64_t>() >= lo && v->get<int64_t>() <= hi;
+                                                  : v->is_number_integer() && v->get<int64_t>() >= lo && v->get<int64_t>() <= hi;
         if (!fits) return Fail(name, "must be a whole number in int range");
         out = static_cast<int>(v->get<int64_t>());
         return true;

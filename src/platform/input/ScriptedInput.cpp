@@ -8,8 +8,7 @@ void ScriptedInput::Queue(int frame, const InputEvent& event) {
     // Only the pending part is searched: an event for a frame already polled goes out with the next
     // poll instead of being lost, or pushing a delivered event back into the queue.
     const auto pending = _events.begin() + static_cast<std::ptrdiff_t>(_next);
-    const auto at = std::upper_bound(pending, _events.end(), frame,
-                                     [](int f, const TimedInputEvent& e) { return f < e.frame; });
+    const auto at = std::upper_bound(pending, _events.end(), frame, [](int f, const TimedInputEvent& e) { return f < e.frame; });
     _events.insert(at, {frame, event});
 }
 

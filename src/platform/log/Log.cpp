@@ -53,14 +53,12 @@ void TerminalLogSink::Write(LogSeverity severity, std::string_view line) {
 }
 
 bool CaptureLogSink::Contains(std::string_view text, LogSeverity severity) const {
-    return std::any_of(entries.begin(), entries.end(), [&](const LogEntry& e) {
-        return e.severity == severity && e.line.find(text) != std::string::npos;
-    });
+    return std::any_of(entries.begin(), entries.end(),
+                       [&](const LogEntry& e) { return e.severity == severity && e.line.find(text) != std::string::npos; });
 }
 
 bool CaptureLogSink::Contains(std::string_view text) const {
-    return std::any_of(entries.begin(), entries.end(),
-                       [&](const LogEntry& e) { return e.line.find(text) != std::string::npos; });
+    return std::any_of(entries.begin(), entries.end(), [&](const LogEntry& e) { return e.line.find(text) != std::string::npos; });
 }
 
 int CaptureLogSink::Count(LogSeverity severity) const {
@@ -68,8 +66,7 @@ int CaptureLogSink::Count(LogSeverity severity) const {
         std::count_if(entries.begin(), entries.end(), [&](const LogEntry& e) { return e.severity == severity; }));
 }
 
-ScopedLogCapture::ScopedLogCapture(bool silenceTerminal)
-    : _sink(std::make_shared<CaptureLogSink>()), _silenced(silenceTerminal) {
+ScopedLogCapture::ScopedLogCapture(bool silenceTerminal) : _sink(std::make_shared<CaptureLogSink>()), _silenced(silenceTerminal) {
     Log::AddSink(_sink);
     if (_silenced) ++State().terminalMuted;
 }

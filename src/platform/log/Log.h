@@ -43,9 +43,7 @@ struct LogEntry {
 // Keeps every line in memory: tests read it back.
 class CaptureLogSink : public LogSink {
 public:
-    void Write(LogSeverity severity, std::string_view line) override {
-        entries.push_back({severity, std::string(line)});
-    }
+    void Write(LogSeverity severity, std::string_view line) override { entries.push_back({severity, std::string(line)}); }
     bool Contains(std::string_view text, LogSeverity severity) const;
     bool Contains(std::string_view text) const;
     int Count(LogSeverity severity) const;

@@ -38,8 +38,9 @@ bool NavAgent::HasPath() const {
 bool NavAgent::PathPending() const {
     NavWorld* w = World();
     const dtCrowdAgent* ag = w ? w->AgentOf(*this) : nullptr;
-    return ag && (ag->targetState == DT_CROWDAGENT_TARGET_REQUESTING || ag->targetState == DT_CROWDAGENT_TARGET_WAITING_FOR_QUEUE ||
-                  ag->targetState == DT_CROWDAGENT_TARGET_WAITING_FOR_PATH);
+    return ag &&
+           (ag->targetState == DT_CROWDAGENT_TARGET_REQUESTING || ag->targetState == DT_CROWDAGENT_TARGET_WAITING_FOR_QUEUE ||
+            ag->targetState == DT_CROWDAGENT_TARGET_WAITING_FOR_PATH);
 }
 
 float NavAgent::RemainingDistance() const {
@@ -50,7 +51,8 @@ float NavAgent::RemainingDistance() const {
 Vec3 NavAgent::SteeringTarget() const {
     NavWorld* w = World();
     const dtCrowdAgent* ag = w ? w->AgentOf(*this) : nullptr;
-    if (ag && _hasDestination && !_arrived && ag->ncorners > 0) return {ag->cornerVerts[0], ag->cornerVerts[1], ag->cornerVerts[2]};
+    if (ag && _hasDestination && !_arrived && ag->ncorners > 0)
+        return {ag->cornerVerts[0], ag->cornerVerts[1], ag->cornerVerts[2]};
     return _hasDestination ? _destination : Tf().Position();
 }
 

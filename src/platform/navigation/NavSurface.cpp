@@ -20,7 +20,8 @@ namespace {
 // side faces up.
 void FaceUp(const std::vector<Vec3>& v, std::vector<int>& idx, size_t first) {
     for (size_t t = first; t + 2 < idx.size(); t += 3) {
-        const Vec3 a = v[static_cast<size_t>(idx[t])], b = v[static_cast<size_t>(idx[t + 1])], c = v[static_cast<size_t>(idx[t + 2])];
+        const Vec3 a = v[static_cast<size_t>(idx[t])], b = v[static_cast<size_t>(idx[t + 1])],
+                   c = v[static_cast<size_t>(idx[t + 2])];
         if (Vec3::Cross(b - a, c - a).y < 0) std::swap(idx[t + 1], idx[t + 2]);
     }
 }
@@ -131,16 +132,15 @@ bool NavSurface::CalculatePath(Vec3 from, Vec3 to, std::vector<Vec3>& corners, b
     if (dtStatusFailed(q.findNearestPoly(end, kExtents, &filter, &endRef, endOn)) || !endRef) return false;
     dtPolyRef polys[kMaxPolys];
     int polyCount = 0;
-    if (dtStatusFailed(q.findPath(startRef, endRef, startOn, endOn, &filter, polys, &polyCount, kMaxPolys)) ||
-        polyCount == 0)
+    if (dtStatusFailed(q.findPath(startRef, endRef, startOn, endOn, &filter, polys, &polyCount, kMaxPolys)) || polyCount == 0)
         return false;
     // A partial walk ends on the last polygon reached, not at the goal.
     float goal[3] = {endOn[0], endOn[1], endOn[2]};
     if (polys[polyCount - 1] != endRef) q.closestPointOnPoly(polys[polyCount - 1], endOn, goal, nullptr);
     float straight[kMaxPolys * 3];
     int straightCount = 0;
-    if (dtStatusFailed(q.findStraightPath(startOn, goal, polys, polyCount, straight, nullptr, nullptr, &straightCount,
-                                          kMaxPolys)))
+    if (dtStatusFailed(
+            q.findStraightPath(startOn, goal, polys, polyCount, straight, nullptr, nullptr, &straightCount, kMaxPolys)))
         return false;
     corners.reserve(static_cast<size_t>(straightCount));
     for (int i = 0; i < straightCount; ++i) corners.push_back({straight[3 * i], straight[3 * i + 1], straight[3 * i + 2]});

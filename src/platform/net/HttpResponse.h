@@ -7,9 +7,9 @@
 namespace Platform {
 
 struct HttpResponse {
-    std::string error;     // the network error; empty when an answer arrived
-    bool timedOut = false; // the error is the request's timeout
-    long status = 0;       // the HTTP status of the answer; 0 without one
+    std::string error;      // the network error; empty when an answer arrived
+    bool timedOut = false;  // the error is the request's timeout
+    long status = 0;        // the HTTP status of the answer; 0 without one
     std::string body;
     std::string sentHeaders;  // only with HttpRequest::captureSentHeaders
 

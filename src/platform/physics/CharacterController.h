@@ -4,8 +4,8 @@
 // slopes steeper than slopeLimit. It is a collider itself, so rays, triggers and other
 // controllers meet it (unless detectCollisions is off). The capsule stays upright in world
 // space at the object's position plus center, whatever the object's rotation and scale.
-#include "platform/physics/CollisionFlags.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/CollisionFlags.h"
 
 namespace Platform {
 

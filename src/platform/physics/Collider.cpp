@@ -2,8 +2,8 @@
 
 #include "platform/physics/PhysicsServer.h"
 #include "platform/physics/Rigidbody.h"
-#include "platform/physics/detail/PhysicsWorld.h"
 #include "platform/physics/bullet/BulletWorld.h"
+#include "platform/physics/detail/PhysicsWorld.h"
 #include "platform/scene/SceneObject.h"
 
 namespace Platform {

@@ -16,13 +16,14 @@ bool Physics::RayCast(const Ray& ray, RaycastHit& hit, float maxDistance, uint32
     return s && s->RayCast(ray, maxDistance, mask, triggers, hit);
 }
 
-std::vector<RaycastHit> Physics::RaycastAll(Vec3 origin, Vec3 direction, float maxDistance, uint32_t mask, QueryTriggers triggers) {
+std::vector<RaycastHit> Physics::RaycastAll(Vec3 origin, Vec3 direction, float maxDistance, uint32_t mask,
+                                            QueryTriggers triggers) {
     PhysicsServer* s = PhysicsServer::Current();
     return s ? s->RaycastAll({origin, direction}, maxDistance, mask, triggers) : std::vector<RaycastHit>{};
 }
 
-std::vector<RaycastHit> Physics::RayCastParallel(std::span<const Vec3> origins, Vec3 direction, float maxDistance,
-                                                 uint32_t mask, QueryTriggers triggers) {
+std::vector<RaycastHit> Physics::RayCastParallel(std::span<const Vec3> origins, Vec3 direction, float maxDistance, uint32_t mask,
+                                                 QueryTriggers triggers) {
     PhysicsServer* s = PhysicsServer::Current();
     return s ? s->RayCastParallel(origins, direction, maxDistance, mask, triggers) : std::vector<RaycastHit>(origins.size());
 }

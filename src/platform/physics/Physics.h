@@ -28,8 +28,7 @@ public:
     // Many rays along one direction (a grid of downward probes) at a fraction of their one-by-one
     // cost; element i is exactly RayCast's answer for origins[i], a miss having no collider.
     static std::vector<RaycastHit> RayCastParallel(std::span<const Vec3> origins, Vec3 direction, float maxDistance,
-                                                   uint32_t mask = AllLayers,
-                                                   QueryTriggers triggers = QueryTriggers::Collide);
+                                                   uint32_t mask = AllLayers, QueryTriggers triggers = QueryTriggers::Collide);
     static std::vector<Collider*> OverlapSphere(Vec3 center, float radius, uint32_t mask = AllLayers,
                                                 QueryTriggers triggers = QueryTriggers::Collide);
 

@@ -56,9 +56,9 @@ public:
         size_t staticTriggers = 0;  // of which in the static-trigger grid
         size_t moving = 0;          // colliders with a rigid body or that have moved
         size_t bulletObjects = 0;
-        size_t triggerPairs = 0;    // contacts currently overlapping
-        size_t gridBytes = 0;       // memory of the static-trigger grid
-        size_t recordBytes = 0;     // memory of the per-collider records
+        size_t triggerPairs = 0;  // contacts currently overlapping
+        size_t gridBytes = 0;     // memory of the static-trigger grid
+        size_t recordBytes = 0;   // memory of the per-collider records
     };
     Stats GetStats() const;
 

@@ -41,9 +41,7 @@ void CullingGroup::SetBoundingSphereCount(int count) {
     _count = count;
 }
 
-bool CullingGroup::IsVisible(int index) const {
-    return index >= 0 && index < _count && _visible[static_cast<size_t>(index)];
-}
+bool CullingGroup::IsVisible(int index) const { return index >= 0 && index < _count && _visible[static_cast<size_t>(index)]; }
 
 void CullingGroup::Update() {
     Camera* cam = _camera.Get();

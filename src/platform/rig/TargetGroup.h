@@ -3,9 +3,9 @@
 // can follow the group as one target.
 #include <vector>
 
+#include "platform/math/Vec.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Handle.h"
-#include "platform/math/Vec.h"
 
 namespace Platform {
 

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "platform/math/Quat.h"
-#include "platform/scene/Engine.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/Engine.h"
 #include "platform/scene/Handle.h"
 
 namespace Platform {

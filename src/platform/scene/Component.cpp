@@ -31,8 +31,7 @@ void Component::SetEnabled(bool enabled) {
 
 RoutineHandle Component::StartRoutine(Routine routine) {
     if (!_active) {
-        Log::Error("[Routine] cannot start a routine on " + Path() + " (" + TypeName() +
-                   "): it is not active");
+        Log::Error("[Routine] cannot start a routine on " + Path() + " (" + TypeName() + "): it is not active");
         return {};
     }
     return Engine::Current().Routines().Start(*this, std::move(routine));

@@ -18,8 +18,7 @@ Engine*& CurrentEngine() {
 
 Engine::Engine() : Engine(std::make_unique<VirtualClock>()) {}
 
-Engine::Engine(std::unique_ptr<Clock> clock)
-    : _clock(std::move(clock)), _kept(std::make_unique<Scene>(-1, "KeptAcrossLoads")) {
+Engine::Engine(std::unique_ptr<Clock> clock) : _clock(std::move(clock)), _kept(std::make_unique<Scene>(-1, "KeptAcrossLoads")) {
     _previous = CurrentEngine();
     CurrentEngine() = this;
     Time::Bind(&_time);
@@ -137,7 +136,8 @@ void Engine::EndOfFrame() {
         for (auto& d : _delayed) {
             SceneObject* o = d.object.Get();
             if (!o) continue;
-            if (_time.time >= d.due) Destroy(*o); else keep.push_back(d);
+            if (_time.time >= d.due) Destroy(*o);
+            else keep.push_back(d);
         }
         _delayed.swap(keep);
     }

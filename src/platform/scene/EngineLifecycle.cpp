@@ -87,7 +87,8 @@ void Engine::UpdateActivation(Component& c) {
         // A component with no first frame and no per-frame callback has nothing to wait for:
         // the blades of a lawn, by the tens of thousands, skip the first-frame queue.
         if (!c._started) {
-            if (c._wants & (Component::kFirst | Component::kFrame | Component::kFixed | Component::kLate)) _pendingStart.emplace_back(&c);
+            if (c._wants & (Component::kFirst | Component::kFrame | Component::kFixed | Component::kLate))
+                _pendingStart.emplace_back(&c);
             else c._started = true;
         }
         Invoke(c, &Component::OnActivate, "OnActivate");
@@ -215,7 +216,8 @@ void Engine::DestroyNow(SceneObject& root) {
         done = end;
         collect(root);
     }
-    if (root._tf._parent) root._tf.Detach(); else if (root._scene) root._scene->RemoveRoot(root);
+    if (root._tf._parent) root._tf.Detach();
+    else if (root._scene) root._scene->RemoveRoot(root);
     for (SceneObject* o : doomed) {
         --_objectCount;
         delete o;

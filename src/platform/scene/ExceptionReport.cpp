@@ -13,8 +13,7 @@ void ReportException(std::exception_ptr error, const char* where, const Componen
         std::rethrow_exception(error);
     } catch (const std::exception& e) {
         what = e.what();
-    } catch (...) {
-    }
+    } catch (...) {}
     std::string line = std::string("Exception in ") + where;
     if (component) line += " of " + component->Path() + " (" + component->TypeName() + ")";
     line += ": " + what;

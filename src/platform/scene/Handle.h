@@ -62,7 +62,10 @@ public:
     bool IsAlive() const { return HandleTable::Resolve(_slot, _gen) != nullptr; }
     bool operator==(const Ref& o) const { return _slot == o._slot && _gen == o._gen; }
     bool IsSet() const { return _slot != 0; }
-    void Reset() { _slot = 0; _gen = 0; }
+    void Reset() {
+        _slot = 0;
+        _gen = 0;
+    }
 
 private:
     uint32_t _slot = 0;

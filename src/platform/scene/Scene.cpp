@@ -19,14 +19,17 @@ void Scene::AddRoot(SceneObject& o) {
     o._scene = this;
     o._prevRoot = _last;
     o._nextRoot = nullptr;
-    if (_last) _last->_nextRoot = &o; else _first = &o;
+    if (_last) _last->_nextRoot = &o;
+    else _first = &o;
     _last = &o;
     ++_rootCount;
 }
 
 void Scene::RemoveRoot(SceneObject& o) {
-    if (o._prevRoot) o._prevRoot->_nextRoot = o._nextRoot; else _first = o._nextRoot;
-    if (o._nextRoot) o._nextRoot->_prevRoot = o._prevRoot; else _last = o._prevRoot;
+    if (o._prevRoot) o._prevRoot->_nextRoot = o._nextRoot;
+    else _first = o._nextRoot;
+    if (o._nextRoot) o._nextRoot->_prevRoot = o._prevRoot;
+    else _last = o._prevRoot;
     o._prevRoot = o._nextRoot = nullptr;
     --_rootCount;
 }

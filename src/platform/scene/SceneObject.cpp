@@ -52,8 +52,7 @@ void SceneObject::Reparent(Transform* parent) {
         if (!scene) scene = Engine::Current().ActiveScene();
         scene->AddRoot(*this);
     }
-    if (scene != _scene)
-        SetSceneRecursive(*this, scene, [](SceneObject& o, Scene* s) { o._scene = s; });
+    if (scene != _scene) SetSceneRecursive(*this, scene, [](SceneObject& o, Scene* s) { o._scene = s; });
     if (!_dying) Engine::Current().RefreshHierarchy(*this);
 }
 

@@ -15,9 +15,7 @@ public:
     static SceneOperationPtr LoadInBackground(int index, bool additive) {
         return Engine::Current().LoadSceneInBackground(index, additive);
     }
-    static SceneOperationPtr UnloadInBackground(std::string_view name) {
-        return Engine::Current().UnloadSceneInBackground(name);
-    }
+    static SceneOperationPtr UnloadInBackground(std::string_view name) { return Engine::Current().UnloadSceneInBackground(name); }
     static Scene* Active() { return Engine::Current().ActiveScene(); }
     static Scene* Find(std::string_view name) { return Engine::Current().FindScene(name); }
     static size_t LoadedCount() { return Engine::Current().LoadedScenes().size(); }

@@ -185,7 +185,10 @@ Transform* Transform::Find(std::string_view path) const {
         std::string_view name = path.substr(0, slash);
         const Transform* next = nullptr;
         for (Transform* c : cur->_children)
-            if (c->_object->Name() == name) { next = c; break; }
+            if (c->_object->Name() == name) {
+                next = c;
+                break;
+            }
         if (!next) return nullptr;
         cur = next;
         path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);

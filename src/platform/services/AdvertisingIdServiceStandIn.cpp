@@ -10,8 +10,7 @@ AdvertisingIdServiceStandIn::AdvertisingIdServiceStandIn(Engine& engine, Service
 void AdvertisingIdServiceStandIn::RequestAdvertisingId(AdvertisingIdCallback callback) {
     _recorder.Record(kService, "RequestAdvertisingId");
     // The answer is the one scripted at the time of the request.
-    _answers.Post([this, callback = std::move(callback), id = _advertisingId, tracking = _trackingEnabled,
-                   error = _error] {
+    _answers.Post([this, callback = std::move(callback), id = _advertisingId, tracking = _trackingEnabled, error = _error] {
         _recorder.Record(kService, "Answer",
                          {{"advertisingId", id ? nlohmann::ordered_json(*id) : nlohmann::ordered_json()},
                           {"trackingEnabled", tracking},
@@ -20,8 +19,7 @@ void AdvertisingIdServiceStandIn::RequestAdvertisingId(AdvertisingIdCallback cal
     });
 }
 
-void AdvertisingIdServiceStandIn::SetAnswer(std::optional<std::string> advertisingId, bool trackingEnabled,
-                                            std::string error) {
+void AdvertisingIdServiceStandIn::SetAnswer(std::optional<std::string> advertisingId, bool trackingEnabled, std::string error) {
     _advertisingId = std::move(advertisingId);
     _trackingEnabled = trackingEnabled;
     _error = std::move(error);

@@ -17,8 +17,8 @@ public:
     virtual void ReportAdImpression(std::string_view adNetwork, std::string_view impressionJson) = 0;
     virtual void AddProgressionEvent(ProgressionStatus status, std::string_view progression) = 0;
     virtual void AddDesignEvent(std::string_view eventId) = 0;
-    virtual void AddResourceEvent(ResourceFlowType flow, std::string_view currency, float amount,
-                                  std::string_view itemType, std::string_view itemId) = 0;
+    virtual void AddResourceEvent(ResourceFlowType flow, std::string_view currency, float amount, std::string_view itemType,
+                                  std::string_view itemId) = 0;
 };
 
 }  // namespace Platform

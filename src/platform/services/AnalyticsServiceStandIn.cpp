@@ -29,17 +29,13 @@ void AnalyticsServiceStandIn::AddProgressionEvent(ProgressionStatus status, std:
     RecordEvent("AddProgressionEvent", {{"status", ToString(status)}, {"progression", progression}});
 }
 
-void AnalyticsServiceStandIn::AddDesignEvent(std::string_view eventId) {
-    RecordEvent("AddDesignEvent", {{"eventId", eventId}});
-}
+void AnalyticsServiceStandIn::AddDesignEvent(std::string_view eventId) { RecordEvent("AddDesignEvent", {{"eventId", eventId}}); }
 
 void AnalyticsServiceStandIn::AddResourceEvent(ResourceFlowType flow, std::string_view currency, float amount,
                                                std::string_view itemType, std::string_view itemId) {
-    RecordEvent("AddResourceEvent", {{"flow", ToString(flow)},
-                                     {"currency", currency},
-                                     {"amount", amount},
-                                     {"itemType", itemType},
-                                     {"itemId", itemId}});
+    RecordEvent(
+        "AddResourceEvent",
+        {{"flow", ToString(flow)}, {"currency", currency}, {"amount", amount}, {"itemType", itemType}, {"itemId", itemId}});
 }
 
 void AnalyticsServiceStandIn::RecordEvent(std::string_view call, nlohmann::ordered_json args) {

@@ -12,8 +12,7 @@ void AttributionServiceStandIn::SetDebugLogging(bool enabled) {
 void AttributionServiceStandIn::Initialize(std::string_view developerKey, std::string_view appId) {
     _developerKey = developerKey;
     _recorder.Record(kService, "Initialize",
-                     {{"developerKey", std::to_string(developerKey.size()) + " characters, not recorded"},
-                      {"appId", appId}});
+                     {{"developerKey", std::to_string(developerKey.size()) + " characters, not recorded"}, {"appId", appId}});
 }
 
 void AttributionServiceStandIn::SetCustomerUserId(std::string_view customerUserId) {

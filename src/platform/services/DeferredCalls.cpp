@@ -10,9 +10,7 @@ DeferredCalls::DeferredCalls(Engine& engine) : _engine(engine) { _engine.AddServ
 
 DeferredCalls::~DeferredCalls() { _engine.RemoveServer(*this); }
 
-void DeferredCalls::Post(std::function<void()> call) {
-    _pending.push_back({_engine.TimeData().frameCount, std::move(call)});
-}
+void DeferredCalls::Post(std::function<void()> call) { _pending.push_back({_engine.TimeData().frameCount, std::move(call)}); }
 
 void DeferredCalls::OnInput() {
     const uint64_t frame = _engine.TimeData().frameCount;

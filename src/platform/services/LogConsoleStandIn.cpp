@@ -34,9 +34,7 @@ void LogConsoleStandIn::ResetPopup() {
     _recorder.Record(kService, "ResetPopup");
 }
 
-int LogConsoleStandIn::LineCount(LogSeverity severity) const {
-    return _sink ? _sink->counts[static_cast<int>(severity)] : 0;
-}
+int LogConsoleStandIn::LineCount(LogSeverity severity) const { return _sink ? _sink->counts[static_cast<int>(severity)] : 0; }
 
 std::vector<LogEntry> LogConsoleStandIn::RecentLines() const {
     return _sink ? std::vector<LogEntry>(_sink->lines.begin(), _sink->lines.end()) : std::vector<LogEntry>{};

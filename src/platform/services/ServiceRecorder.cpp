@@ -11,7 +11,9 @@
 namespace Platform {
 namespace {
 // Text that is not UTF-8 is written with replacement characters rather than lost with an exception.
-std::string Dump(const nlohmann::ordered_json& j) { return j.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace); }
+std::string Dump(const nlohmann::ordered_json& j) {
+    return j.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+}
 }  // namespace
 
 void ServiceRecorder::Record(std::string_view service, std::string_view call, nlohmann::ordered_json args) {

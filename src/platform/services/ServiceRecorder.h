@@ -17,8 +17,7 @@ public:
     static constexpr std::string_view kRotatedSuffix = ".1";
     static constexpr size_t kDefaultFileLimit = 1 << 20;
 
-    void Record(std::string_view service, std::string_view call,
-                nlohmann::ordered_json args = nlohmann::ordered_json::object());
+    void Record(std::string_view service, std::string_view call, nlohmann::ordered_json args = nlohmann::ordered_json::object());
 
     const std::vector<ServiceCall>& Calls() const { return _calls; }
     // The calls to one service, or to one of its operations, oldest first.

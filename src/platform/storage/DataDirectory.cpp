@@ -2,9 +2,9 @@
 
 #include <cerrno>
 #include <cstdlib>
-#include <fcntl.h>
-#include <system_error>
 #include <optional>
+#include <system_error>
+#include <fcntl.h>
 #include <pwd.h>
 #include <unistd.h>
 
@@ -67,7 +67,8 @@ std::optional<std::filesystem::path> DataDirectory::Prepare(const std::string& o
     std::error_code created, checked;
     std::filesystem::create_directories(dir, created);
     if (!std::filesystem::is_directory(dir, checked)) {
-        problem = dir.string() + ": " + (Files::Exists(dir) ? "is not a folder" : "cannot be created (" + created.message() + ")");
+        problem =
+            dir.string() + ": " + (Files::Exists(dir) ? "is not a folder" : "cannot be created (" + created.message() + ")");
         return std::nullopt;
     }
     problem = WriteProblem(dir);

@@ -135,7 +135,8 @@ bool Preferences::CommitTemporary() {
         std::filesystem::create_hard_link(_file, staged, ec);
         if (ec) {
             const std::optional<std::string> text = Files::ReadText(_file);
-            if (!text || !Files::WriteSynced(staged, *text)) Log::Warning("preferences: cannot keep the previous generation " + previous.string());
+            if (!text || !Files::WriteSynced(staged, *text))
+                Log::Warning("preferences: cannot keep the previous generation " + previous.string());
         }
         if (Files::Exists(staged)) Files::ReplaceSynced(staged, previous);
     }

@@ -32,9 +32,7 @@ private:
 class SystemClock : public Clock {
 public:
     SystemClock() : _start(std::chrono::steady_clock::now()) {}
-    double Now() override {
-        return std::chrono::duration<double>(std::chrono::steady_clock::now() - _start).count();
-    }
+    double Now() override { return std::chrono::duration<double>(std::chrono::steady_clock::now() - _start).count(); }
 
 private:
     std::chrono::steady_clock::time_point _start;

@@ -5,15 +5,15 @@
 namespace Platform {
 
 struct TimeState {
-    float frameDelta = 0;           // scaled and clamped; the fixed step inside fixed steps
-    float realFrameDelta = 0;       // unscaled
+    float frameDelta = 0;      // scaled and clamped; the fixed step inside fixed steps
+    float realFrameDelta = 0;  // unscaled
     float scale = 1;
     float fixedStep = 0.02f;
     float maximumDelta = 1.0f / 3;  // a long hitch advances the game by at most this much
     uint64_t frameCount = 0;
-    double time = 0;                // scaled, since start
-    double realTime = 0;            // since start-up
-    double sceneLoadTime = 0;       // scaled time when the last scene was loaded alone
+    double time = 0;           // scaled, since start
+    double realTime = 0;       // since start-up
+    double sceneLoadTime = 0;  // scaled time when the last scene was loaded alone
     int targetFrameRate = 60;
     bool inFixedStep = false;
 };

@@ -47,9 +47,7 @@ void Discard(Ref<SceneObject>& ref, bool hideNow) {
 
 }  // namespace
 
-int Dropdown::Clamp(int value) const {
-    return std::clamp(value, 0, std::max(0, static_cast<int>(_options.size()) - 1));
-}
+int Dropdown::Clamp(int value) const { return std::clamp(value, 0, std::max(0, static_cast<int>(_options.size()) - 1)); }
 
 void Dropdown::Set(int value, bool notify) {
     value = Clamp(value);
@@ -79,9 +77,7 @@ void Dropdown::ClearOptions() {
     RefreshShownValue();
 }
 
-const DropdownOption* Dropdown::Selected() const {
-    return _options.empty() ? nullptr : &_options[static_cast<size_t>(_value)];
-}
+const DropdownOption* Dropdown::Selected() const { return _options.empty() ? nullptr : &_options[static_cast<size_t>(_value)]; }
 
 void Dropdown::SetCaptionText(Text* caption) {
     _caption = caption;
@@ -99,7 +95,8 @@ void Dropdown::SelectItem(int index) {
 
 void Dropdown::OnPointerClick(const PointerEventData&) {
     if (!IsInteractable()) return;
-    if (IsExpanded()) Hide(); else Show();
+    if (IsExpanded()) Hide();
+    else Show();
 }
 
 void Dropdown::OnDeactivate() {

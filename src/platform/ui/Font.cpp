@@ -23,8 +23,8 @@ struct Font::Impl {
     std::vector<unsigned char> data;  // stb reads from it for the font's whole life
     stbtt_fontinfo info{};
     int ascent = 0, descent = 0, lineGap = 0;
-    mutable std::unordered_map<char32_t, int> glyphs;    // code point → glyph index
-    mutable std::unordered_map<int, int> advances;       // glyph index → advance, font units
+    mutable std::unordered_map<char32_t, int> glyphs;  // code point → glyph index
+    mutable std::unordered_map<int, int> advances;     // glyph index → advance, font units
 
     int Glyph(char32_t cp) const {
         auto it = glyphs.find(cp);
@@ -136,8 +136,8 @@ float Font::MeasureWidth(std::string_view text, float size) const {
 GlyphBitmap Font::Rasterize(char32_t codepoint, float pixelSize) const {
     GlyphBitmap out;
     const float scale = Scale(pixelSize);
-    unsigned char* bits = stbtt_GetGlyphBitmap(&_impl->info, scale, scale, _impl->Glyph(codepoint), &out.width,
-                                               &out.height, &out.offsetX, &out.offsetY);
+    unsigned char* bits = stbtt_GetGlyphBitmap(&_impl->info, scale, scale, _impl->Glyph(codepoint), &out.width, &out.height,
+                                               &out.offsetX, &out.offsetY);
     if (bits) {
         out.pixels.assign(bits, bits + static_cast<size_t>(out.width) * static_cast<size_t>(out.height));
         stbtt_FreeBitmap(bits, nullptr);

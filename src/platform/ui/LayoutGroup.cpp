@@ -73,8 +73,9 @@ void LayoutGroup::Rebuild() {
         const Vec2 preferred = Preferred(*child);
         Vec2 size;
         At(size, main) = _controlSize[main] ? Of(preferred, main) : Of(current, main);
-        At(size, cross) = !_controlSize[cross] ? Of(current, cross)
-                          : _forceExpand[cross] ? Of(inner, cross) : Of(preferred, cross);
+        At(size, cross) = !_controlSize[cross]  ? Of(current, cross)
+                          : _forceExpand[cross] ? Of(inner, cross)
+                                                : Of(preferred, cross);
         total += Of(size, main);
         sizes.push_back(size);
     }

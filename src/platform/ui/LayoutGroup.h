@@ -26,25 +26,48 @@ public:
     explicit LayoutGroup(LayoutAxis axis = LayoutAxis::Vertical) : _axis(axis) {}
 
     LayoutAxis Axis() const { return _axis; }
-    void SetAxis(LayoutAxis axis) { _axis = axis; Rebuild(); }
+    void SetAxis(LayoutAxis axis) {
+        _axis = axis;
+        Rebuild();
+    }
     UiPadding Padding() const { return _padding; }
-    void SetPadding(UiPadding padding) { _padding = padding; Rebuild(); }
+    void SetPadding(UiPadding padding) {
+        _padding = padding;
+        Rebuild();
+    }
     float Spacing() const { return _spacing; }
-    void SetSpacing(float spacing) { _spacing = spacing; Rebuild(); }
+    void SetSpacing(float spacing) {
+        _spacing = spacing;
+        Rebuild();
+    }
     UiAlignment ChildAlignment() const { return _alignment; }
-    void SetChildAlignment(UiAlignment alignment) { _alignment = alignment; Rebuild(); }
+    void SetChildAlignment(UiAlignment alignment) {
+        _alignment = alignment;
+        Rebuild();
+    }
     // Controlled sizes come from the child's preferred size (a layout element, a text's rendered
     // size, else its current size); a forced expansion also shares out the free space (main axis)
     // or fills the inner width or height (cross axis).
     bool ControlChildWidth() const { return _controlSize[0]; }
     bool ControlChildHeight() const { return _controlSize[1]; }
-    void SetControlChildSize(bool width, bool height) { _controlSize[0] = width; _controlSize[1] = height; Rebuild(); }
+    void SetControlChildSize(bool width, bool height) {
+        _controlSize[0] = width;
+        _controlSize[1] = height;
+        Rebuild();
+    }
     bool ChildForceExpandWidth() const { return _forceExpand[0]; }
     bool ChildForceExpandHeight() const { return _forceExpand[1]; }
-    void SetChildForceExpand(bool width, bool height) { _forceExpand[0] = width; _forceExpand[1] = height; Rebuild(); }
+    void SetChildForceExpand(bool width, bool height) {
+        _forceExpand[0] = width;
+        _forceExpand[1] = height;
+        Rebuild();
+    }
     // Resize this rectangle along the axis to hold the children (a scroll view's content).
     bool FitToContent() const { return _fitToContent; }
-    void SetFitToContent(bool fit) { _fitToContent = fit; Rebuild(); }
+    void SetFitToContent(bool fit) {
+        _fitToContent = fit;
+        Rebuild();
+    }
 
     // Lays the children out now.
     void Rebuild();

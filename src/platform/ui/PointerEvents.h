@@ -9,12 +9,12 @@ namespace Platform {
 class SceneObject;
 
 struct PointerEventData {
-    Vec2 position;               // pixels, origin bottom-left
-    Vec2 delta;                  // movement since the previous frame
-    Vec2 pressPosition;          // where the current press started
-    float scrollDelta = 0;       // wheel notches, positive away from the user
-    bool dragging = false;       // a drag has begun for the current press
-    SceneObject* hit = nullptr;  // the topmost element under the pointer now; valid during the call
+    Vec2 position;                   // pixels, origin bottom-left
+    Vec2 delta;                      // movement since the previous frame
+    Vec2 pressPosition;              // where the current press started
+    float scrollDelta = 0;           // wheel notches, positive away from the user
+    bool dragging = false;           // a drag has begun for the current press
+    SceneObject* hit = nullptr;      // the topmost element under the pointer now; valid during the call
     SceneObject* pressed = nullptr;  // the element that got the press; valid during the call
 };
 

@@ -19,8 +19,7 @@ int HexDigit(char c) {
 }
 
 std::string_view Unquote(std::string_view v) {
-    if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front())
-        return v.substr(1, v.size() - 2);
+    if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front()) return v.substr(1, v.size() - 2);
     return v;
 }
 
@@ -82,9 +81,7 @@ private:
         return false;
     }
 
-    std::optional<Color> CurrentColor() const {
-        return _colors.empty() ? std::nullopt : std::optional<Color>(_colors.back());
-    }
+    std::optional<Color> CurrentColor() const { return _colors.empty() ? std::nullopt : std::optional<Color>(_colors.back()); }
 
     void AppendChar(char c) {
         const std::optional<Color> color = CurrentColor();

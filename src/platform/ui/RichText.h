@@ -15,10 +15,10 @@ enum class TextRunKind { Text, Sprite };
 
 struct TextRun {
     TextRunKind kind = TextRunKind::Text;
-    std::string text;              // Text runs: the characters, line breaks included
-    std::optional<Color> color;    // from the innermost colour tag; none uses the text's own colour
-    int spriteIndex = -1;          // Sprite runs: by index…
-    std::string spriteName;        // …or by name
+    std::string text;            // Text runs: the characters, line breaks included
+    std::optional<Color> color;  // from the innermost colour tag; none uses the text's own colour
+    int spriteIndex = -1;        // Sprite runs: by index…
+    std::string spriteName;      // …or by name
     bool operator==(const TextRun&) const = default;
 };
 

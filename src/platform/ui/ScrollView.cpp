@@ -60,8 +60,7 @@ void ScrollView::ScrollBy(Vec2 delta) {
     };
     Vec2 wanted = content.Min();
     if (_horizontal) wanted.x = clampAxis(content.x + delta.x, view.x, view.x + view.width, content.width, hidden.x, true);
-    if (_vertical)
-        wanted.y = clampAxis(content.y + delta.y, view.y, view.y + view.height, content.height, hidden.y, false);
+    if (_vertical) wanted.y = clampAxis(content.y + delta.y, view.y, view.y + view.height, content.height, hidden.y, false);
     const Vec2 before = NormalizedPosition();
     MoveContent(wanted - content.Min());
     if (NormalizedPosition() != before) _onValueChanged.Invoke(NormalizedPosition());

@@ -13,8 +13,7 @@ namespace Platform {
 
 class UiRect;
 
-class ScrollView : public Component, public BeginDragHandler, public DragHandler, public EndDragHandler,
-                   public ScrollHandler {
+class ScrollView : public Component, public BeginDragHandler, public DragHandler, public EndDragHandler, public ScrollHandler {
 public:
     UiRect* Content() const { return _content.Get(); }
     void SetContent(UiRect* content) { _content = content; }
@@ -23,7 +22,10 @@ public:
     void SetViewport(UiRect* viewport) { _viewport = viewport; }
     bool Horizontal() const { return _horizontal; }
     bool Vertical() const { return _vertical; }
-    void SetAxes(bool horizontal, bool vertical) { _horizontal = horizontal; _vertical = vertical; }
+    void SetAxes(bool horizontal, bool vertical) {
+        _horizontal = horizontal;
+        _vertical = vertical;
+    }
     // Canvas units per wheel notch.
     float ScrollSensitivity() const { return _sensitivity; }
     void SetScrollSensitivity(float units) { _sensitivity = units; }

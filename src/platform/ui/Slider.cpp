@@ -75,12 +75,14 @@ void Slider::UpdateVisuals() {
     const int axis = Vertical(_direction) ? 1 : 0;
     const bool reversed = Reversed(_direction);
     auto pick = [axis](Vec2 v, float a) {
-        if (axis == 0) v.x = a; else v.y = a;
+        if (axis == 0) v.x = a;
+        else v.y = a;
         return v;
     };
     if (UiRect* fill = _fill.Get()) {
         Vec2 lo{0, 0}, hi{1, 1};
-        if (reversed) lo = pick(lo, 1 - n); else hi = pick(hi, n);
+        if (reversed) lo = pick(lo, 1 - n);
+        else hi = pick(hi, n);
         fill->SetAnchors(lo, hi);
     }
     if (UiRect* handle = _handle.Get()) {

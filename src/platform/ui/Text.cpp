@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/ui/Font.h"
 #include "platform/text/Utf8.h"
+#include "platform/ui/Font.h"
 
 namespace Platform {
 

@@ -2,9 +2,9 @@
 
 #include "platform/input/Input.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/text/Utf8.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiRect.h"
-#include "platform/text/Utf8.h"
 
 namespace Platform {
 

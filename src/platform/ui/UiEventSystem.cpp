@@ -35,8 +35,7 @@ SceneObject* FindHandlerObject(SceneObject* start) {
 SceneObject* FindDragObject(SceneObject* start) {
     for (Transform* t = start ? &start->Tf() : nullptr; t; t = t->Parent()) {
         const SceneObject& o = t->Object();
-        if (HasHandler<DragHandler>(o) || HasHandler<BeginDragHandler>(o) || HasHandler<EndDragHandler>(o))
-            return &t->Object();
+        if (HasHandler<DragHandler>(o) || HasHandler<BeginDragHandler>(o) || HasHandler<EndDragHandler>(o)) return &t->Object();
     }
     return nullptr;
 }
@@ -136,8 +135,7 @@ void UiEventSystem::Press(SceneObject* hit, PointerEventData& e) {
 }
 
 void UiEventSystem::Move(PointerEventData& e) {
-    if (!_movedPastThreshold && Vec2::Distance(e.position, _pressPosition) > _dragThreshold)
-        _movedPastThreshold = true;
+    if (!_movedPastThreshold && Vec2::Distance(e.position, _pressPosition) > _dragThreshold) _movedPastThreshold = true;
     SceneObject* target = _dragTarget.Get();
     if (_movedPastThreshold && !_dragging && target) {
         _dragging = true;
@@ -157,8 +155,7 @@ void UiEventSystem::Release(SceneObject* hit, PointerEventData& e) {
     SceneObject* clickNow = FindHandlerObject<PointerClickHandler>(hit);
     if (!_movedPastThreshold && clickNow && clickNow == _clickTarget.Get())
         Send<PointerClickHandler>(clickNow, [&](PointerClickHandler& h) { h.OnPointerClick(e); });
-    if (_dragging)
-        Send<EndDragHandler>(_dragTarget.Get(), [&](EndDragHandler& h) { h.OnEndDrag(e); });
+    if (_dragging) Send<EndDragHandler>(_dragTarget.Get(), [&](EndDragHandler& h) { h.OnEndDrag(e); });
     _tracking = false;
     _dragging = false;
     _movedPastThreshold = false;

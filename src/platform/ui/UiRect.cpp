@@ -226,8 +226,8 @@ std::array<Vec3, 4> UiRect::WorldCorners() const {
     const UiArea r = Rect();
     const Transform& tf = Tf();
     const Vec2 lo = r.Min(), hi = r.Max();
-    return {tf.TransformPoint({lo.x, lo.y, 0}), tf.TransformPoint({lo.x, hi.y, 0}),
-            tf.TransformPoint({hi.x, hi.y, 0}), tf.TransformPoint({hi.x, lo.y, 0})};
+    return {tf.TransformPoint({lo.x, lo.y, 0}), tf.TransformPoint({lo.x, hi.y, 0}), tf.TransformPoint({hi.x, hi.y, 0}),
+            tf.TransformPoint({hi.x, lo.y, 0})};
 }
 
 std::array<Vec2, 4> UiRect::ScreenCorners() const {

@@ -13,17 +13,15 @@ void Prepare(GlApi api) {
     SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, api == GlApi::Es ? "1" : "0");
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, api == GlApi::Es ? 0 : 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK,
-                        api == GlApi::Es ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, api == GlApi::Es ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
 }
 
-GlWindowAndContext TryOpen(const std::string& title, int width, int height, unsigned flags, GlApi api,
-                           std::string& error) {
+GlWindowAndContext TryOpen(const std::string& title, int width, int height, unsigned flags, GlApi api, std::string& error) {
     Prepare(api);
-    SDL_Window* w = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                                     flags | SDL_WINDOW_OPENGL);
+    SDL_Window* w =
+        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags | SDL_WINDOW_OPENGL);
     if (!w) {
         error = std::string("cannot open a window: ") + SDL_GetError();
         return {};

@@ -15,8 +15,7 @@ class SdlWindow : public InputSource {
 public:
     // Null, with `error` set, when no window or GL context can be made (no display...). The window
     // keeps the proportions of width × height and is scaled down to fit the display when smaller.
-    static std::unique_ptr<SdlWindow> Open(const std::string& title, int width, int height, GlApi api,
-                                           std::string& error);
+    static std::unique_ptr<SdlWindow> Open(const std::string& title, int width, int height, GlApi api, std::string& error);
     ~SdlWindow() override;
     SdlWindow(const SdlWindow&) = delete;
     SdlWindow& operator=(const SdlWindow&) = delete;

@@ -4,8 +4,8 @@
 #include <stdexcept>
 
 #include "data/InfoGamestat.h"
-#include "utils/ICoreGame.h"
 #include "platform/app/Application.h"
+#include "utils/ICoreGame.h"
 
 namespace Core {
 namespace {
@@ -31,9 +31,7 @@ void Analytics::AddParamBuildVersion() { allEventInfos.Add(kBuildVersion, Platfo
 void Analytics::AddParamTutoPopup(EnumTutorialScreen tutoScreen) { allEventInfos.Add(kTutoScreen, EnumName(tutoScreen)); }
 
 // The death count, under this name since the first version of the wrapper.
-void Analytics::AddParamNbGames() {
-    allEventInfos.Add(kNbGames, InfoGamestat::GetValueCumulated(EnumGamestatTypeStd::Death));
-}
+void Analytics::AddParamNbGames() { allEventInfos.Add(kNbGames, InfoGamestat::GetValueCumulated(EnumGamestatTypeStd::Death)); }
 
 void Analytics::AddParamDistTotal() {
     allEventInfos.Add(kDistTotal, InfoGamestat::GetValueCumulated(EnumGamestatTypeStd::Distance));

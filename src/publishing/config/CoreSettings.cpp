@@ -11,9 +11,7 @@ namespace {
 constexpr std::string_view kCurrentBuildTarget = "CurrentBuildTarget";
 }  // namespace
 
-std::string_view CoreSettings::ToString(BuildTarget target) {
-    return target == BuildTarget::Prototype ? "Prototype" : "Pel";
-}
+std::string_view CoreSettings::ToString(BuildTarget target) { return target == BuildTarget::Prototype ? "Prototype" : "Pel"; }
 
 CoreSettings CoreSettings::Parse(std::string_view text, std::string_view fileName) {
     ::Core::JsonReport report(std::string(fileName), ::Core::JsonReport::Mode::Stop);
@@ -22,12 +20,9 @@ CoreSettings CoreSettings::Parse(std::string_view text, std::string_view fileNam
     CoreSettings settings;
     if (const nlohmann::json* v = fields.Find(kCurrentBuildTarget)) {
         const std::string name = v->is_string() ? v->get<std::string>() : "";
-        if (name == ToString(BuildTarget::Pel))
-            settings.CurrentBuildTarget = BuildTarget::Pel;
-        else if (name == ToString(BuildTarget::Prototype))
-            settings.CurrentBuildTarget = BuildTarget::Prototype;
-        else
-            fields.Fail(kCurrentBuildTarget, "must be \"Pel\" or \"Prototype\"");
+        if (name == ToString(BuildTarget::Pel)) settings.CurrentBuildTarget = BuildTarget::Pel;
+        else if (name == ToString(BuildTarget::Prototype)) settings.CurrentBuildTarget = BuildTarget::Prototype;
+        else fields.Fail(kCurrentBuildTarget, "must be \"Pel\" or \"Prototype\"");
     }
     fields.RejectUnknown();
     return settings;

@@ -49,9 +49,9 @@ void CheckValues(const PelPublishingConfig& config, ::Core::JsonReport& report) 
         const std::string& value = list[i].Value();
         const std::string valueField = ::Core::JsonPath(EntryName(i), kValue);
         if (!HasOwnTooltip(p) && list[i].Tooltip != PelPublishingConfig::DefaultTooltip(p))
-            report.Warn(::Core::JsonPath(EntryName(i), kTooltip),
-                        "is \"" + list[i].Tooltip + "\" where \"" + std::string(PelPublishingConfig::DefaultTooltip(p)) +
-                            "\" belongs; entries are read by position");
+            report.Warn(::Core::JsonPath(EntryName(i), kTooltip), "is \"" + list[i].Tooltip + "\" where \"" +
+                                                                      std::string(PelPublishingConfig::DefaultTooltip(p)) +
+                                                                      "\" belongs; entries are read by position");
         if ((p == P::EndPointDev || p == P::EndPointProd) && !value.empty())
             if (std::string problem = PelPublishingConfig::EndpointProblem(value); !problem.empty())
                 report.Problem(valueField, "the endpoint " + problem);
@@ -79,10 +79,9 @@ PelPublishingConfig PelPublishingConfigFile::Parse(std::string_view text, std::s
     const size_t count = config.ListProperties.size();
     const auto expected = static_cast<size_t>(PelPublishingConfig::kPropertyCount);
     if (count < expected)
-        report.Warn(kListProperties, "has " + std::to_string(count) + " entries, not " + std::to_string(expected) +
-                                         "; the properties from " +
-                                         std::string(PelPublishingConfig::PropertyName(static_cast<P>(count))) +
-                                         " on cannot be read");
+        report.Warn(kListProperties,
+                    "has " + std::to_string(count) + " entries, not " + std::to_string(expected) + "; the properties from " +
+                        std::string(PelPublishingConfig::PropertyName(static_cast<P>(count))) + " on cannot be read");
     else if (count > expected)
         report.Warn(kListProperties, "has " + std::to_string(count) + " entries; those after " + std::to_string(expected) +
                                          " belong to no property");

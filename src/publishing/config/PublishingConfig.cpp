@@ -19,9 +19,7 @@ PelPublishingConfig& PublishingConfig::ConfigObject() {
     return *_configObject;
 }
 
-std::filesystem::path PublishingConfig::ResourcesDirectory() const {
-    return Core::AssetsDirectory::Resolve(_resourcesDirectory);
-}
+std::filesystem::path PublishingConfig::ResourcesDirectory() const { return Core::AssetsDirectory::Resolve(_resourcesDirectory); }
 
 std::filesystem::path PublishingConfig::AssetPath(const std::filesystem::path& resources, std::string_view assetName) {
     return resources / PELEventConfigConst::PELEventSettingsPath / (std::string(assetName) + ".json");

@@ -15,9 +15,7 @@ class PublishingConfig : public Platform::Component {
 public:
     // Fails (std::runtime_error naming the file and the field) when the asset is missing or bad.
     PelPublishingConfig& ConfigObject();
-    const std::string& GetSetting(PelPublishingConfig::PropertiesEnum property) {
-        return ConfigObject().GetSetting(property);
-    }
+    const std::string& GetSetting(PelPublishingConfig::PropertiesEnum property) { return ConfigObject().GetSetting(property); }
     // As if set on the scene object: no asset is loaded then.
     void SetConfigObject(std::shared_ptr<PelPublishingConfig> config) { _configObject = std::move(config); }
 

@@ -12,11 +12,11 @@ void AdvertisingIdUtils::GetAsyncAdvertisingId(Callback callback) {
     }
     Platform::OutsideServices::Of(Platform::Engine::Current())
         .AdvertisingId()
-        .RequestAdvertisingId([callback = std::move(callback)](const std::optional<std::string>& advertisingId, bool,
-                                                               std::string_view) {
-            _advertisingId = advertisingId;
-            if (callback) callback(advertisingId);
-        });
+        .RequestAdvertisingId(
+            [callback = std::move(callback)](const std::optional<std::string>& advertisingId, bool, std::string_view) {
+                _advertisingId = advertisingId;
+                if (callback) callback(advertisingId);
+            });
 }
 
 }  // namespace PEL::Kit::EventKit

@@ -50,8 +50,7 @@ public:
     const std::string& Json() const { return _json; }
 
     bool operator==(const Event& other) const {
-        return _stringFields == other._stringFields && _booleanFields == other._booleanFields &&
-               _longFields == other._longFields;
+        return _stringFields == other._stringFields && _booleanFields == other._booleanFields && _longFields == other._longFields;
     }
 
 private:
@@ -80,9 +79,9 @@ public:
     Builder& Put(std::optional<std::string_view> name, std::int64_t value);
     // The counters and indices callers have go in as 64-bit integers.
     template <class T>
-        requires(std::is_integral_v<T> && !std::is_same_v<T, bool> && !std::is_same_v<T, std::int64_t> &&
-                 (std::is_signed_v<T> || sizeof(T) < sizeof(std::int64_t)))
-    Builder& Put(std::optional<std::string_view> name, T value) {
+    requires(std::is_integral_v<T> && !std::is_same_v<T, bool> && !std::is_same_v<T, std::int64_t> &&
+             (std::is_signed_v<T> || sizeof(T) < sizeof(std::int64_t))) Builder& Put(std::optional<std::string_view> name,
+                                                                                     T value) {
         return Put(name, static_cast<std::int64_t>(value));
     }
 

@@ -186,8 +186,7 @@ DecodedEvents EventFileCodec::Decode(std::string_view bytes) {
     }
     const uint32_t version = ReadU32At(bytes, 8);
     if (version != kVersion) {
-        result.error = "written in version " + std::to_string(version) + ", this build reads version " +
-                       std::to_string(kVersion);
+        result.error = "written in version " + std::to_string(version) + ", this build reads version " + std::to_string(kVersion);
         return result;
     }
     const std::string_view payload = bytes.substr(kHeaderSize);

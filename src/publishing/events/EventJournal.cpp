@@ -56,10 +56,8 @@ std::vector<JournalEntry> EventJournal::Open() {
     const bool existed = Platform::Files::Exists(_file);
     const std::optional<std::string> bytes = existed ? Platform::Files::ReadText(_file) : std::optional<std::string>();
     DecodedJournal decoded;
-    if (bytes)
-        decoded = EventJournalCodec::Decode(*bytes);
-    else if (existed)
-        decoded.error = "the file cannot be read";
+    if (bytes) decoded = EventJournalCodec::Decode(*bytes);
+    else if (existed) decoded.error = "the file cannot be read";
 
     if (!decoded.error.empty()) {
         std::string line = std::string(kLogTag) + "cannot read " + _file.string() + ": " + decoded.error;

@@ -92,7 +92,10 @@ char* WriteEscaped(char* o, std::string_view text) {
         }
         const unsigned char c = p[i];
         switch (kWidth[c]) {
-            case 1: *o++ = static_cast<char>(c); ++i; continue;
+            case 1:
+                *o++ = static_cast<char>(c);
+                ++i;
+                continue;
             case 2: {
                 static constexpr char kShort[] = "btn\0fr";  // \b=8 \t=9 \n=10 (11 unused) \f=12 \r=13
                 *o++ = '\\';
@@ -169,7 +172,8 @@ char* Event::WriteJson(char* o) const {
     for (const auto& [k, v] : _longFields) {
         key(k);
         char digits[24];
-        o = WriteRaw(o, std::string_view(digits, static_cast<size_t>(std::to_chars(digits, digits + sizeof digits, v).ptr - digits)));
+        o = WriteRaw(
+            o, std::string_view(digits, static_cast<size_t>(std::to_chars(digits, digits + sizeof digits, v).ptr - digits)));
     }
     *o++ = '}';
     return o;

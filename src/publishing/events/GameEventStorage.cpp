@@ -20,10 +20,8 @@ std::vector<Event> GameEventStorage::GetSavedEvents() const {
     if (!Platform::Files::Exists(file)) return {};
     std::optional<std::string> bytes = Platform::Files::ReadText(file);
     DecodedEvents decoded;
-    if (bytes)
-        decoded = EventFileCodec::Decode(*bytes);
-    else
-        decoded.error = "the file cannot be read";
+    if (bytes) decoded = EventFileCodec::Decode(*bytes);
+    else decoded.error = "the file cannot be read";
     if (decoded.Ok()) return std::move(decoded.events);
 
     std::string line = std::string(kLogTag) + "cannot read " + file.string() + ": " + decoded.error;

@@ -94,10 +94,8 @@ void JournalWriter::Run() {
             // Opening the file (or giving the file read at start its clean copy) comes before all.
         } else {
             _idle = true;
-            if (_unwritten.empty() && !_needsRewrite)
-                _wake.wait(lock, ready);
-            else
-                _wake.wait_for(lock, kRetryPause, ready);
+            if (_unwritten.empty() && !_needsRewrite) _wake.wait(lock, ready);
+            else _wake.wait_for(lock, kRetryPause, ready);
             _idle = false;
         }
         std::vector<Op> ops = std::exchange(_queue, {});

@@ -20,8 +20,8 @@ class JournalWriter {
 public:
     struct Op {
         std::string record;
-        uint64_t id = 0;               // the event's, for an event record
-        std::vector<uint64_t> gone;    // the ids written off, for a gone record
+        uint64_t id = 0;             // the event's, for an event record
+        std::vector<uint64_t> gone;  // the ids written off, for a gone record
     };
 
     // `live` are the records the file holds (by id), `gone` how many of its records are dead weight.

@@ -19,8 +19,8 @@ public:
     using CustomHeadersCallback = std::function<void(Platform::HttpRequest&)>;
 
     // A failure carries the network error, or "HTTP " and the status for any status outside 2xx.
-    static Platform::Routine POST(std::string uri, std::string parameters, std::string xAppKey,
-                                  ResultCallback callback = {}, CustomHeadersCallback customHeadersCallback = {});
+    static Platform::Routine POST(std::string uri, std::string parameters, std::string xAppKey, ResultCallback callback = {},
+                                  CustomHeadersCallback customHeadersCallback = {});
     // `callback` must be given; it is always called.
     static Platform::Routine GET(std::string uri, std::string xAppKey, ResultCallback callback);
 

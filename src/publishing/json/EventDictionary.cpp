@@ -26,10 +26,8 @@ struct ValueWriter {
     void operator()(float v) const { JsonFloat::Append(out, v); }
     void operator()(const std::string& s) const { AppendString(out, s); }
     void operator()(const std::shared_ptr<const EventDictionary>& map) const {
-        if (map)
-            map->AppendJson(out);
-        else
-            out += "null";
+        if (map) map->AppendJson(out);
+        else out += "null";
     }
 };
 

@@ -16,8 +16,7 @@ namespace ScriptsCore::Tools::Events {
 
 class EventDictionary {
 public:
-    using Value =
-        std::variant<std::nullptr_t, bool, std::int64_t, float, std::string, std::shared_ptr<const EventDictionary>>;
+    using Value = std::variant<std::nullptr_t, bool, std::int64_t, float, std::string, std::shared_ptr<const EventDictionary>>;
     struct Entry {
         std::string key;
         Value value;
@@ -34,8 +33,7 @@ public:
     EventDictionary& Add(std::string_view key, const std::optional<std::string_view>& value);
     EventDictionary& Add(std::string_view key, const EventDictionary* value);  // copied; null: absent
     template <class T>
-        requires(std::is_integral_v<T> && !std::is_same_v<T, bool>)
-    EventDictionary& Add(std::string_view key, T value) {
+    requires(std::is_integral_v<T> && !std::is_same_v<T, bool>) EventDictionary& Add(std::string_view key, T value) {
         return Put(key, static_cast<std::int64_t>(value));
     }
 

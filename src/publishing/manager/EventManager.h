@@ -28,10 +28,8 @@ public:
     virtual void SendEnterMenuEvent(std::string_view menuName) = 0;
     virtual void SendExitMenuEvent(std::string_view menuName) = 0;
     virtual void SendUiButtonClicked(std::string_view menuName, std::string_view buttonName) = 0;
-    virtual void SendSoftCurrencySpentEvent(int oldValue, int newValue, std::string_view reason,
-                                            std::string_view gaItemType) = 0;
-    virtual void SendHardCurrencySpentEvent(int oldValue, int newValue, std::string_view reason,
-                                            std::string_view gaItemType) = 0;
+    virtual void SendSoftCurrencySpentEvent(int oldValue, int newValue, std::string_view reason, std::string_view gaItemType) = 0;
+    virtual void SendHardCurrencySpentEvent(int oldValue, int newValue, std::string_view reason, std::string_view gaItemType) = 0;
     // `value` may be null: the event then carries "value":null.
     virtual void SendGenericActionEvent(std::string_view action, const EventDictionary* value) = 0;
     virtual void SendAdCouldBeDisplayedEvent() = 0;

@@ -4,13 +4,13 @@
 #include <stdexcept>
 
 #include "data/InfoGamestat.h"
-#include "utils/ICoreGame.h"
 #include "platform/scene/Engine.h"
 #include "platform/services/OutsideServices.h"
 #include "publishing/monitors/FpsManager.h"
 #include "publishing/sender/GameEventInfos.h"
 #include "publishing/sender/GameEventSender.h"
 #include "publishing/utils/Precondition.h"
+#include "utils/ICoreGame.h"
 
 namespace ScriptsCore::Tools::Events {
 namespace {
@@ -28,9 +28,7 @@ std::int64_t Floor(float v) { return static_cast<std::int64_t>(std::floor(v)); }
 
 Platform::AnalyticsService& AnalyticsSdk() { return Platform::OutsideServices::Of(Platform::Engine::Current()).Analytics(); }
 
-std::string LevelProgression() {
-    return std::string(kProgressionLevel) + std::to_string(Floor(P(EnumGamestatTypeStd::Level)));
-}
+std::string LevelProgression() { return std::string(kProgressionLevel) + std::to_string(Floor(P(EnumGamestatTypeStd::Level))); }
 
 std::string DesignId(std::string_view eventType, std::string_view detail) {
     return std::string(eventType) + ":" + std::string(detail);
@@ -65,9 +63,7 @@ EventDictionary& EventManagerBehavior::GetDefaultEventDictionary() {
     return _eventDictionary;
 }
 
-void EventManagerBehavior::Send(std::string_view eventType) {
-    _gameEventSender->SendEvent(eventType, _eventDictionary.ToJson());
-}
+void EventManagerBehavior::Send(std::string_view eventType) { _gameEventSender->SendEvent(eventType, _eventDictionary.ToJson()); }
 
 namespace {
 
@@ -153,10 +149,8 @@ void EventManagerBehavior::SendLevelChange(std::string_view eventType, bool prog
     const Core::ICoreGame& core = *_coreGameManager;
     EventDictionary& map = GetDefaultEventDictionary();
     map.Add(ValueLevelId, core.RealLevel());
-    if (progress)
-        map.Add(ValueLevelProgress, C(EnumGamestatTypeStd::LevelProgress));
-    else
-        map.Add(ValueLevelScore, Floor(C(EnumGamestatTypeStd::Score)));
+    if (progress) map.Add(ValueLevelProgress, C(EnumGamestatTypeStd::LevelProgress));
+    else map.Add(ValueLevelScore, Floor(C(EnumGamestatTypeStd::Score)));
     map.Add(ValueLevelObstacle, Floor(C(EnumGamestatTypeStd::Obstacle)))
         .Add(ValueLevelBonus, Floor(C(EnumGamestatTypeStd::Bonus)))
         .Add(ValueSoftCurrency, Floor(P(EnumGamestatTypeStd::SoftCurrency)))
@@ -216,9 +210,8 @@ void EventManagerBehavior::SendUiButtonClicked(std::string_view menuName, std::s
     Send(EventUiClickButton);
 }
 
-void EventManagerBehavior::SendCurrencySpent(std::string_view eventType, int oldValue, int newValue,
-                                             std::string_view reason, std::string_view gaItemType,
-                                             std::string_view currency) {
+void EventManagerBehavior::SendCurrencySpent(std::string_view eventType, int oldValue, int newValue, std::string_view reason,
+                                             std::string_view gaItemType, std::string_view currency) {
     RequireInit();
     GetDefaultEventDictionary()
         .Add(ValueOldCurrencyValue, oldValue)

@@ -34,10 +34,8 @@ public:
     void SendEnterMenuEvent(std::string_view menuName) override;
     void SendExitMenuEvent(std::string_view menuName) override;
     void SendUiButtonClicked(std::string_view menuName, std::string_view buttonName) override;
-    void SendSoftCurrencySpentEvent(int oldValue, int newValue, std::string_view reason,
-                                    std::string_view gaItemType) override;
-    void SendHardCurrencySpentEvent(int oldValue, int newValue, std::string_view reason,
-                                    std::string_view gaItemType) override;
+    void SendSoftCurrencySpentEvent(int oldValue, int newValue, std::string_view reason, std::string_view gaItemType) override;
+    void SendHardCurrencySpentEvent(int oldValue, int newValue, std::string_view reason, std::string_view gaItemType) override;
     void SendGenericActionEvent(std::string_view action, const EventDictionary* value) override;
     void SendAdCouldBeDisplayedEvent() override;
 
@@ -90,8 +88,7 @@ public:
     static constexpr std::string_view EventGenericAction = "generic_action";
     static constexpr std::string_view EventSimulateAdDisplay = "simulate_ad_display";
 
-    static constexpr std::string_view MsgNotInit =
-        "You need to call init before calling any other method of the EventManager";
+    static constexpr std::string_view MsgNotInit = "You need to call init before calling any other method of the EventManager";
 
 protected:
     void OnCreate() override;

@@ -13,8 +13,8 @@ class EventManager;
 class CriticalFramerateEventSender {
 public:
     virtual ~CriticalFramerateEventSender() = default;
-    virtual void Init(EventManager* eventManager, Platform::CoroutineLauncher* coroutineLauncher,
-                      Core::FpsManager* fpsManager, int criticalFpsLimit, bool release) = 0;
+    virtual void Init(EventManager* eventManager, Platform::CoroutineLauncher* coroutineLauncher, Core::FpsManager* fpsManager,
+                      int criticalFpsLimit, bool release) = 0;
 };
 
 }  // namespace ScriptsCore::Tools::Events

@@ -2,9 +2,9 @@
 
 #include <cstdio>
 
-#include "utils/ICoreGame.h"
 #include "platform/app/Application.h"
 #include "publishing/monitors/FpsManagerBehavior.h"
+#include "utils/ICoreGame.h"
 
 namespace Core {
 

@@ -85,7 +85,7 @@ private:
     std::deque<Event> _persisted;
     std::deque<uint64_t> _persistedIds;
     std::deque<uint64_t> _persistedBatch;  // per persisted event: the batch carrying it, 0 for none
-    std::map<uint64_t, Share> _inFlight;     // per batch: its events not in the persisted list
+    std::map<uint64_t, Share> _inFlight;   // per batch: its events not in the persisted list
     uint64_t _lastBatchId = 0;
 };
 

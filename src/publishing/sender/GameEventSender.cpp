@@ -3,7 +3,6 @@
 #include <stdexcept>
 
 #include "data/CoreData.h"
-#include "utils/ICoreGame.h"
 #include "platform/app/Application.h"
 #include "platform/log/Log.h"
 #include "platform/net/HttpClient.h"
@@ -21,13 +20,14 @@
 #include "publishing/json/EventDictionary.h"
 #include "publishing/sender/GameEventInfos.h"
 #include "publishing/utils/Precondition.h"
+#include "utils/ICoreGame.h"
 
 namespace ScriptsCore::Tools::Events {
 namespace {
 
-using Platform::Log;
 using PEL::Core::Utils::Precondition;
 using PEL::GameEventProto::GameEventInfos;
+using Platform::Log;
 using P = ScriptsCore::Tools::PelPublishingConfig::PropertiesEnum;
 
 constexpr std::string_view kVendorId = "android-vendor-id";
@@ -49,9 +49,7 @@ std::int64_t MillisSinceEpoch() {
 // pass later; any other refusal will be the same next time.
 constexpr long kTooLarge = 413;
 
-bool WorthSendingAgain(long status) {
-    return status == 0 || (status >= 300 && status < 400) || status == 429 || status >= 500;
-}
+bool WorthSendingAgain(long status) { return status == 0 || (status >= 300 && status < 400) || status == 429 || status >= 500; }
 
 }  // namespace
 
@@ -192,8 +190,7 @@ void GameEventSender::SendEvent(std::string_view eventType, std::optional<std::s
     RequireInit();
     if (logLevel == EnumLogLevel::high)
         Log::Info(std::string(MsgEventSend) + std::string(eventType) + "\n" + std::string(value.value_or("")));
-    else if (logLevel == EnumLogLevel::low)
-        Log::Info(std::string(MsgEventSend) + std::string(eventType));
+    else if (logLevel == EnumLogLevel::low) Log::Info(std::string(MsgEventSend) + std::string(eventType));
     Deliver(Event::Builder(eventType, value));
 }
 
@@ -273,7 +270,8 @@ void GameEventSender::OnBatchAnswered(uint64_t batchId, size_t count, const Resu
         // Too large for the service: the same events go again in batches half the size.
         _batchCap = std::min(_batchCap, (count + 1) / 2);
         _backlog->Retry(batchId);
-        Log::Warning(std::string(kTag) + "batch of " + what + " too large; sent again in batches of " + std::to_string(_batchCap));
+        Log::Warning(std::string(kTag) + "batch of " + what + " too large; sent again in batches of " +
+                     std::to_string(_batchCap));
         StartRoutine(SendAgainJob());
     } else if (WorthSendingAgain(result.StatusCode())) {
         _backlog->Retry(batchId);

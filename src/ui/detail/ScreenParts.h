@@ -17,7 +17,8 @@ namespace ScreenParts {
 // Level bar, score, coin counter and settings button; sets the canvas's fields for them.
 Platform::SceneObject& Header(Platform::SceneObject& panel, CanvasManager& canvas);
 // The start panel with its title and play button.
-Platform::SceneObject& StartPanel(Platform::SceneObject& panel, CanvasManager& canvas, const Platform::Ref<CoreUIManager>& screens);
+Platform::SceneObject& StartPanel(Platform::SceneObject& panel, CanvasManager& canvas,
+                                  const Platform::Ref<CoreUIManager>& screens);
 // The tutorial hint; returns the panel and, in `hints`, the holder of one hint per tutorial type.
 Platform::SceneObject& TutoPanel(Platform::SceneObject& panel, CanvasManager& canvas, Platform::SceneObject*& hints);
 // The end panel: 1 failed, 2 completed, 3 the continue button.

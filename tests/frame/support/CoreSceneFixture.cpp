@@ -3,19 +3,19 @@
 #include <algorithm>
 
 #include "data/SaveManager.h"
-#include "platform/physics/Collider.h"
-#include "platform/physics/Collision.h"
 #include "devtools/TweakableManager.h"
 #include "frame/Loader.h"
 #include "frame/TimeManager.h"
 #include "input/CurveManager.h"
 #include "input/InputManager.h"
+#include "platform/net/Network.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Collision.h"
 #include "presentation/CullingManager.h"
 #include "presentation/SoundManager.h"
 #include "presentation/SpecialEffectManager.h"
 #include "progression/QuestManager.h"
 #include "progression/TutorialManager.h"
-#include "platform/net/Network.h"
 #include "publishing/analytics/Analytics.h"
 #include "publishing/config/PublishingConfig.h"
 #include "publishing/manager/EventManagerBehavior.h"
@@ -105,8 +105,7 @@ private:
     std::vector<RecordedEvent>& _out;
 };
 
-CoreSceneFixture::CoreSceneFixture()
-    : options(MakeOptions()) {
+CoreSceneFixture::CoreSceneFixture() : options(MakeOptions()) {
     Platform::Preferences::SetCurrent(&prefs);
     Platform::Network::SetOffline(true);
 }
@@ -183,7 +182,8 @@ std::vector<std::string> CoreSceneFixture::Events() const {
 }
 
 int CoreSceneFixture::CountEvents(const std::string& type) const {
-    return static_cast<int>(std::count_if(recorded.begin(), recorded.end(), [&](const RecordedEvent& e) { return e.type == type; }));
+    return static_cast<int>(
+        std::count_if(recorded.begin(), recorded.end(), [&](const RecordedEvent& e) { return e.type == type; }));
 }
 
 int CoreSceneFixture::CountEvents(const std::string& type, const std::string& key, const nlohmann::json& value) const {

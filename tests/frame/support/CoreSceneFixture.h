@@ -16,8 +16,8 @@
 #include "frame/Options.h"
 #include "input/BaseCameraManager.h"
 #include "platform/storage/Preferences.h"
-#include "support/ScopedDataDirectory.h"
 #include "platform/support/EngineFixture.h"
+#include "support/ScopedDataDirectory.h"
 #include "ui/BaseUIManager.h"
 
 namespace Core::Testing {

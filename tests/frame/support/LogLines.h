@@ -8,9 +8,8 @@
 namespace Core::Testing {
 
 inline int CountLines(const Platform::CaptureLogSink& sink, std::string_view line, Platform::LogSeverity severity) {
-    return static_cast<int>(std::count_if(sink.entries.begin(), sink.entries.end(), [&](const Platform::LogEntry& e) {
-        return e.severity == severity && e.line == line;
-    }));
+    return static_cast<int>(std::count_if(sink.entries.begin(), sink.entries.end(),
+                                          [&](const Platform::LogEntry& e) { return e.severity == severity && e.line == line; }));
 }
 
 inline bool HasLine(const Platform::CaptureLogSink& sink, std::string_view line, Platform::LogSeverity severity) {

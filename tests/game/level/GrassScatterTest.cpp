@@ -54,7 +54,8 @@ TEST_F(GrassScatterTest, SlopesUpToTheLimitAndHeightsFromPointEightGetGrass) {
         SceneObject& ground = Solid(c.center, c.size, c.euler, "Ground");
         const GrassSpot s = DropOne({0.1f, 20, 0.05f}, c.angleMax);
         EXPECT_EQ(s.result, c.expected) << c.what;
-        if (s.result == GrassSpotResult::Grass) EXPECT_NEAR(GrassScatter::SlopeAngle(s.normal), std::fabs(c.euler.x + c.euler.z), 1e-3f) << c.what;
+        if (s.result == GrassSpotResult::Grass)
+            EXPECT_NEAR(GrassScatter::SlopeAngle(s.normal), std::fabs(c.euler.x + c.euler.z), 1e-3f) << c.what;
         Destroy(ground);
         engine.Step();
     }
@@ -99,8 +100,8 @@ TEST(GrassScatterBatchTest, TheBatchGivesExactlyWhatOneRayPerPointGives) {
             ++kinds[batch[i].result];
         }
         // The garden exercises every rule.
-        for (GrassSpotResult k : {GrassSpotResult::Grass, GrassSpotResult::NoGround, GrassSpotResult::Masked, GrassSpotResult::TooSteep,
-                                  GrassSpotResult::TooLow})
+        for (GrassSpotResult k : {GrassSpotResult::Grass, GrassSpotResult::NoGround, GrassSpotResult::Masked,
+                                  GrassSpotResult::TooSteep, GrassSpotResult::TooLow})
             EXPECT_GT(kinds[k], 20) << "kind " << static_cast<int>(k) << " seed " << seed;
     }
 }

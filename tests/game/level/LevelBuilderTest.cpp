@@ -58,7 +58,8 @@ TEST_F(LevelBuilderTest, EveryPieceIsAStaticBoxOnItsLayerWithItsTag) {
     EXPECT_EQ(Find(root, "Walls/Wall 1").Layer(), Platform::Layers::NameToLayer("Level"));
     // The physics server sees them: a ray onto the raised bed meets its flower bed first.
     Platform::RaycastHit hit;
-    ASSERT_TRUE(Platform::Physics::RayCast(at + Vec3{4, 20, 4}, {0, -1, 0}, 100, Platform::Layers::Mask({"Ground", "Mask"}), hit));
+    ASSERT_TRUE(
+        Platform::Physics::RayCast(at + Vec3{4, 20, 4}, {0, -1, 0}, 100, Platform::Layers::Mask({"Ground", "Mask"}), hit));
     EXPECT_EQ(hit.collider->Object().Name(), "Mask 1");
     EXPECT_TRUE(hit.collider->CompareTag("Mask"));
 }

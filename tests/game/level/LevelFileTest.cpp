@@ -110,32 +110,62 @@ TEST(LevelFileTest, MalformedOrInconsistentFilesAreRefusedNamingTheField) {
         {"grid of zero cells", [](Json& j) { j["gridSize"]["x"] = 0; }, "t.json: gridSize.x: must be greater than 0"},
         {"fractional grid", [](Json& j) { j["gridSize"]["y"] = 2.5; }, "t.json: gridSize.y: must be a whole number"},
         // Bounded at what the game runs at speed: a million blades would take a gigabyte.
-        {"grid too large", [](Json& j) { j["gridSize"] = {{"x", 512}, {"y", 256}}; }, "t.json: gridSize: must hold at most 65536 cells"},
-        {"grid at a million cells", [](Json& j) { j["gridSize"] = {{"x", 1024}, {"y", 1024}}; }, "t.json: gridSize: must hold at most 65536 cells"},
-        {"grid too long", [](Json& j) { j["gridSize"] = {{"x", 1025}, {"y", 16}}; }, "t.json: gridSize.x: must be at most 1024"},
+        {"grid too large",
+         [](Json& j) {
+             j["gridSize"] = {{"x", 512}, {"y", 256}};
+         },
+         "t.json: gridSize: must hold at most 65536 cells"},
+        {"grid at a million cells",
+         [](Json& j) {
+             j["gridSize"] = {{"x", 1024}, {"y", 1024}};
+         },
+         "t.json: gridSize: must hold at most 65536 cells"},
+        {"grid too long",
+         [](Json& j) {
+             j["gridSize"] = {{"x", 1025}, {"y", 16}};
+         },
+         "t.json: gridSize.x: must be at most 1024"},
         {"negative cell size", [](Json& j) { j["cellSize"] = -1; }, "t.json: cellSize: must be greater than 0"},
         {"text y offset", [](Json& j) { j["yOffset"] = "high"; }, "t.json: yOffset: must be a number"},
         {"no ground", [](Json& j) { j["ground"] = Json::array(); }, "t.json: ground: must hold at least one piece"},
         {"ground not a list", [](Json& j) { j["ground"] = Json::object(); }, "t.json: ground: must be an array"},
         {"unknown layer", [](Json& j) { j["ground"][0]["layer"] = "Grond"; }, "t.json: ground[0].layer: unknown layer \"Grond\""},
-        {"short size", [](Json& j) { j["ground"][0]["size"] = {8, 1}; }, "t.json: ground[0].size: must be an array of 3 numbers"},
-        {"flat size", [](Json& j) { j["ground"][0]["size"] = {8, 0, 8}; }, "t.json: ground[0].size: every edge must be greater than 0"},
+        {"short size",
+         [](Json& j) {
+             j["ground"][0]["size"] = {8, 1};
+         },
+         "t.json: ground[0].size: must be an array of 3 numbers"},
+        {"flat size",
+         [](Json& j) {
+             j["ground"][0]["size"] = {8, 0, 8};
+         },
+         "t.json: ground[0].size: every edge must be greater than 0"},
         {"no centre", [](Json& j) { j["ground"][0].erase("center"); }, "t.json: ground[0].center: missing"},
-        {"colour out of range", [](Json& j) { j["ground"][0]["color"] = {1.5, 0, 0}; },
+        {"colour out of range",
+         [](Json& j) {
+             j["ground"][0]["color"] = {1.5, 0, 0};
+         },
          "t.json: ground[0].color: must be an array of 3 or 4 numbers from 0 to 1"},
-        {"ramp turned about two axes", [](Json& j) { j["ramps"] = Json::parse(R"([{"center": [0,1,0], "size": [1,1,1], "rotation": [10,0,5]}])"); },
+        {"ramp turned about two axes",
+         [](Json& j) { j["ramps"] = Json::parse(R"([{"center": [0,1,0], "size": [1,1,1], "rotation": [10,0,5]}])"); },
          "t.json: ramps[0].rotation: a ramp turns about x or about z only"},
-        {"ramp in both forms", [](Json& j) { j["ramps"] = Json::parse(R"([{"center": [0,1,0], "size": [1,1,1], "from": [0,1,0]}])"); },
+        {"ramp in both forms",
+         [](Json& j) { j["ramps"] = Json::parse(R"([{"center": [0,1,0], "size": [1,1,1], "from": [0,1,0]}])"); },
          "t.json: ramps[0]: give either center, size and rotation, or from, to and width"},
         {"diagonal ramp", [](Json& j) { j["ramps"] = Json::parse(R"([{"from": [0,1,0], "to": [1,2,1], "width": 1}])"); },
          "t.json: ramps[0].to: must lie along x or along z from \"from\""},
         {"ramp without width", [](Json& j) { j["ramps"] = Json::parse(R"([{"from": [0,1,0], "to": [0,2,1]}])"); },
          "t.json: ramps[0].width: missing"},
-        {"mask on a chosen layer", [](Json& j) { j["masks"] = Json::parse(R"([{"center": [0,1,0], "size": [1,1,1], "layer": "Ground"}])"); },
+        {"mask on a chosen layer",
+         [](Json& j) { j["masks"] = Json::parse(R"([{"center": [0,1,0], "size": [1,1,1], "layer": "Ground"}])"); },
          "t.json: masks[0].layer: unknown field"},
         {"no sell zone", [](Json& j) { j.erase("sellZone"); }, "t.json: sellZone: missing"},
         {"sell zone without seller", [](Json& j) { j["sellZone"].erase("seller"); }, "t.json: sellZone.seller: missing"},
-        {"spawn outside the zone", [](Json& j) { j["sellZone"]["spawnPoint"] = {1, 1, -2}; }, "t.json: sellZone.spawnPoint: lies outside the sell zone"},
+        {"spawn outside the zone",
+         [](Json& j) {
+             j["sellZone"]["spawnPoint"] = {1, 1, -2};
+         },
+         "t.json: sellZone.spawnPoint: lies outside the sell zone"},
         {"spawn in the air",
          [](Json& j) {
              j["sellZone"]["spawnPoint"] = {-2, 3, -2};
@@ -147,19 +177,23 @@ TEST(LevelFileTest, MalformedOrInconsistentFilesAreRefusedNamingTheField) {
              j["sellZone"]["spawnPoint"] = {-4.5, 1, -2};
          },
          "t.json: sellZone.spawnPoint: not on walkable ground"},
-        {"spawn inside a wall",
-         [](Json& j) { j["walls"] = Json::parse(R"([{"center": [-2, 2, -2], "size": [1, 2, 1]}])"); },
+        {"spawn inside a wall", [](Json& j) { j["walls"] = Json::parse(R"([{"center": [-2, 2, -2], "size": [1, 2, 1]}])"); },
          "t.json: sellZone.spawnPoint: not on walkable ground"},
-        {"spawn on a flower bed",
-         [](Json& j) { j["masks"] = Json::parse(R"([{"center": [-2, 1, -2], "size": [1, 0.1, 1]}])"); },
+        {"spawn on a flower bed", [](Json& j) { j["masks"] = Json::parse(R"([{"center": [-2, 1, -2], "size": [1, 0.1, 1]}])"); },
          "t.json: sellZone.spawnPoint: not on walkable ground"},
-        {"override spawn off the lawn", [](Json& j) { j["firstCharacterOverrideSpawn"] = {9, 1, 0}; },
+        {"override spawn off the lawn",
+         [](Json& j) {
+             j["firstCharacterOverrideSpawn"] = {9, 1, 0};
+         },
          "t.json: firstCharacterOverrideSpawn: not on walkable ground"},
         {"ladder upside down", [](Json& j) { j["ladders"] = Json::parse(R"([{"top": [1, 1, 1], "bottom": [2, 1, 1]}])"); },
          "t.json: ladders[0].top: must lie higher than the bottom end"},
         {"ladder top in the air", [](Json& j) { j["ladders"] = Json::parse(R"([{"top": [1, 4, 1], "bottom": [2, 2, 1]}])"); },
          "t.json: ladders[0].top: not on walkable ground"},
-        {"grid smaller than the lawn", [](Json& j) { j["gridSize"] = {{"x", 16}, {"y", 16}}; },
+        {"grid smaller than the lawn",
+         [](Json& j) {
+             j["gridSize"] = {{"x", 16}, {"y", 16}};
+         },
          "t.json: ground[0]: reaches outside the grass grid (x from -2 to 2, z from -2 to 2)"},
         {"lawn too low for grass",
          [](Json& j) {
@@ -171,7 +205,8 @@ TEST(LevelFileTest, MalformedOrInconsistentFilesAreRefusedNamingTheField) {
          "t.json: gridSize: the grid yields no grass"},
         {"lawn under a steep sheet",
          [](Json& j) {
-             j["ground"].push_back(Json::parse(R"({"center": [0, 3, 0], "size": [12, 0.1, 12], "rotation": [0, 0, 20], "layer": "Mask"})"));
+             j["ground"].push_back(
+                 Json::parse(R"({"center": [0, 3, 0], "size": [12, 0.1, 12], "rotation": [0, 0, 20], "layer": "Mask"})"));
          },
          "t.json: gridSize: the grid yields no grass"},
         {"no boat", [](Json& j) { j.erase("boat"); }, "t.json: boat: missing"},

@@ -41,7 +41,9 @@ TEST(LevelTrialTest, LevelsThatCannotBeFinishedAreRefused) {
     };
     const Case cases[] = {
         {"a terrace without a way up",
-         [](LevelDescription& d) { d.ground.push_back(Piece(PieceKind::Ground, {3, 1.5f, 3}, {6, 3, 6})); },
+         [](LevelDescription& d) {
+             d.ground.push_back(Piece(PieceKind::Ground, {3, 1.5f, 3}, {6, 3, 6}));
+         },
          " blades the steered mover cannot walk to without a ladder, the first at ("},
         {"a terrace reached only by a ladder",
          [](LevelDescription& d) {
@@ -50,15 +52,21 @@ TEST(LevelTrialTest, LevelsThatCannotBeFinishedAreRefused) {
          },
          " blades the steered mover cannot walk to without a ladder, the first at ("},
         {"a strip behind a wall",
-         [](LevelDescription& d) { d.walls.push_back(Piece(PieceKind::Wall, {0, 2, 5.2f}, {12, 2, 0.4f}, {}, "Level")); },
+         [](LevelDescription& d) {
+             d.walls.push_back(Piece(PieceKind::Wall, {0, 2, 5.2f}, {12, 2, 0.4f}, {}, "Level"));
+         },
          "lawn: grass: "},
         // The middle of a wall 1.2 thick lies 0.9 from the mesh round it: nearer than a unit, but
         // farther than a cutter reaches from a mower's centre.
         {"grass under a wall that no cutter reaches",
-         [](LevelDescription& d) { d.walls.push_back(Piece(PieceKind::Wall, {0, 2, 0}, {4, 2, 1.2f}, {}, "Level")); },
+         [](LevelDescription& d) {
+             d.walls.push_back(Piece(PieceKind::Wall, {0, 2, 0}, {4, 2, 1.2f}, {}, "Level"));
+         },
          " blades out of a cutter's reach, the first at ("},
         {"a level without grass",
-         [](LevelDescription& d) { d.masks.push_back(Piece(PieceKind::Mask, {0, 3, 0}, {13, 0.1f, 13}, {}, "Mask", "Mask")); },
+         [](LevelDescription& d) {
+             d.masks.push_back(Piece(PieceKind::Mask, {0, 3, 0}, {13, 0.1f, 13}, {}, "Mask", "Mask"));
+         },
          "lawn: gridSize: the grid yields no grass"},
         {"a spawn point on a post too narrow to walk",
          [](LevelDescription& d) {

@@ -14,8 +14,8 @@
 #include "platform/input/Input.h"
 #include "platform/navigation/NavSurface.h"
 #include "platform/physics/Physics.h"
-#include "platform/storage/DataDirectory.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/storage/DataDirectory.h"
 #include "publishing/sender/GameEventSender.h"
 #include "ui/CoreUIManager.h"
 
@@ -67,7 +67,8 @@ void GameSceneFixture::Boot(const Content::LawnGameContent& content, int maxFram
     // Batches go to a port that refuses them, never to a real sink.
     Content::LaunchSettings launch;
     launch.eventEndpoint = nowhere.Url("/ev");
-    engine.RegisterScene(1, "Main", [content, launch](Platform::Scene& scene) { Content::BuildMainScene(scene, launch, content); });
+    engine.RegisterScene(1, "Main",
+                         [content, launch](Platform::Scene& scene) { Content::BuildMainScene(scene, launch, content); });
     engine.LoadScene(1);
     WaitForGrass(maxFrames);
 }

@@ -10,9 +10,9 @@ namespace CustomGame::Testing {
 
 struct LawnLayout {
     std::string name = "Test Lawn";
-    int gridX = 5, gridY = 4;   // cells of the grass grid, laid around the origin
+    int gridX = 5, gridY = 4;  // cells of the grass grid, laid around the origin
     float cellSize = 1;
-    float groundHalf = 12;      // the ground is a square of this half edge, its top at y = 1
+    float groundHalf = 12;  // the ground is a square of this half edge, its top at y = 1
     Platform::Vec3 spawn{9, 1, 9};
     std::optional<Platform::Vec3> overrideSpawn;
 };

@@ -12,7 +12,7 @@ struct CurveHolderPlacement {
     bool error;
 };
 
-inline constexpr std::array<CurveHolderPlacement, 2> kCurveHolderPlacements{
-    CurveHolderPlacement{"origin", {0, 0, 0}, false}, CurveHolderPlacement{"moved", {0, 0.5f, 0}, true}};
+inline constexpr std::array<CurveHolderPlacement, 2> kCurveHolderPlacements{CurveHolderPlacement{"origin", {0, 0, 0}, false},
+                                                                            CurveHolderPlacement{"moved", {0, 0.5f, 0}, true}};
 
 }  // namespace Core::Testing

@@ -9,8 +9,12 @@ namespace {
 TEST(FloatCurveTest, HermiteSegmentsWithClampedEnds) {
     FloatCurve linear = FloatCurve::Linear(0, 0, 2, 4);
     FloatCurve ease = FloatCurve::EaseInOut(0, 0, 1, 1);
-    struct Case { const FloatCurve* curve; float t; float expected; } cases[] = {
-        {&linear, 1, 2}, {&linear, 0.5f, 1}, {&linear, -3, 0}, {&linear, 9, 4},
+    struct Case {
+        const FloatCurve* curve;
+        float t;
+        float expected;
+    } cases[] = {
+        {&linear, 1, 2},     {&linear, 0.5f, 1},       {&linear, -3, 0}, {&linear, 9, 4},
         {&ease, 0.5f, 0.5f}, {&ease, 0.25f, 0.15625f}, {&ease, 1.5f, 1},
     };
     for (auto& c : cases) EXPECT_NEAR(c.curve->Evaluate(c.t), c.expected, 1e-5f) << "t=" << c.t;

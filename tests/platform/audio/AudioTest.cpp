@@ -25,7 +25,10 @@ TEST(WavTest, DecodesPcmAndRefusesBadFilesWithTheirName) {
     EXPECT_EQ(clip->Frames(), 3u);
     EXPECT_FLOAT_EQ(clip->Sample(1, 0), 0.5f);
     EXPECT_FLOAT_EQ(clip->Sample(2, 0), -1.0f);
-    struct Bad { std::string bytes; std::string message; } bad[] = {
+    struct Bad {
+        std::string bytes;
+        std::string message;
+    } bad[] = {
         {"hello", "beep.wav: not a RIFF/WAVE file"},
         {Wav16({1, 2}, 22050, 3), "beep.wav: only mono and stereo"},
         {Wav16({1, 2}, 22050, 1).substr(0, 46), "beep.wav: chunk \"data\" runs past the end"},

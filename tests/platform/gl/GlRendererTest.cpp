@@ -353,8 +353,7 @@ TEST_F(GlScene, SeeThroughMeshesBlendOverWhatLiesBehindAndEditedMeshesAreUploade
 TEST_F(GlScene, DecalsTrailsAndWorldTextsDrawWhereTheyAre) {
     cameraObject.Tf().SetPosition({0, 10, 0});
     cameraObject.Tf().SetForward({0, -1, 0});  // looking straight down; screen up is +z
-    AddCube({0, -0.5f, 0}, Material::Create(Material::kUnlit, {0.2f, 0.2f, 0.2f, 1}))
-        .Tf().SetLocalScale({20, 1, 20});
+    AddCube({0, -0.5f, 0}, Material::Create(Material::kUnlit, {0.2f, 0.2f, 0.2f, 1})).Tf().SetLocalScale({20, 1, 20});
 
     SceneObject& projector = SceneObject::Create("Decal");
     projector.Tf().SetPosition({-2, 0.01f, 0});

@@ -67,8 +67,8 @@ TEST_F(Materials, UnknownShadersAreReportedAndDrawnLit) {
     Material m("glow", "Odd");
     EXPECT_EQ(m.Shader(), Material::kLit);
     EXPECT_TRUE(log->Contains("glow", LogSeverity::Error));
-    for (std::string_view s : {Material::kLit, Material::kUnlit, Material::kGrass, Material::kSprite,
-                               Material::kParticle, Material::kUi})
+    for (std::string_view s :
+         {Material::kLit, Material::kUnlit, Material::kGrass, Material::kSprite, Material::kParticle, Material::kUi})
         EXPECT_TRUE(Material::IsKnownShader(s)) << s;
 }
 
@@ -103,9 +103,17 @@ TEST_F(Materials, ACopyKeepsItsOriginalsLookUntilMoreThanTheMainColourChanges) {
         bool keepsLook;
     };
     const Edit edits[] = {
-        {"main colour", [](Material& m) { m.SetMainColor({0, 0, 1, 1}); }, true},
+        {"main colour",
+         [](Material& m) {
+             m.SetMainColor({0, 0, 1, 1});
+         },
+         true},
         {"name", [](Material& m) { m.SetName("Other"); }, true},
-        {"another colour", [](Material& m) { m.SetColor(Material::kTipColor, {0, 1, 0, 1}); }, false},
+        {"another colour",
+         [](Material& m) {
+             m.SetColor(Material::kTipColor, {0, 1, 0, 1});
+         },
+         false},
         {"a float", [](Material& m) { m.SetFloat(Material::kStripeWidth, 2); }, false},
         {"a texture", [](Material& m) { m.SetMainTexture(std::make_shared<Texture>("grass")); }, false},
         {"the shader", [](Material& m) { m.SetShader(Material::kUnlit); }, false},

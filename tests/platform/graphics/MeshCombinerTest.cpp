@@ -41,7 +41,8 @@ TEST(MeshCombiner, PartsArePlacedPaintedAndIndexedAfterTheOnesBefore) {
                     Vec3::Distance({0, cube->Positions()[v].y, 0}, cube->Positions()[v]) * 0.5f, 1e-5f);
     }
     for (uint32_t i : mesh->Indices()) EXPECT_LT(i, static_cast<uint32_t>(mesh->VertexCount()));
-    for (size_t i = 0; i < cube->Indices().size(); ++i) EXPECT_EQ(mesh->Indices()[cube->Indices().size() + i], cube->Indices()[i] + n);
+    for (size_t i = 0; i < cube->Indices().size(); ++i)
+        EXPECT_EQ(mesh->Indices()[cube->Indices().size() + i], cube->Indices()[i] + n);
 }
 
 // Squashed and mirrored parts keep their faces pointing out, wound as every mesh is.

@@ -48,17 +48,16 @@ TEST_P(Shapes, FacesAreWoundClockwiseFromOutsideWithUnitOutwardNormals) {
 
 INSTANTIATE_TEST_SUITE_P(
     Builders, Shapes,
-    ::testing::Values(
-        ShapeCase{"Cube", [] { return MeshShapes::Cube(2); }, 24, 12, true},
-        ShapeCase{"Plane", [] { return MeshShapes::Plane(4, 2, 4, 2); }, 15, 16, false},
-        ShapeCase{"Quad", [] { return MeshShapes::Quad(); }, 4, 2, false},
-        // (rings + 1) × (segments + 1) vertices; the pole bands lose their sliver triangle.
-        ShapeCase{"Sphere", [] { return MeshShapes::Sphere(1, 8, 4); }, 45, 8 * (2 * 4 - 2), true},
-        // Side (2 rings) and two caps (centre + rim each).
-        ShapeCase{"Cylinder", [] { return MeshShapes::Cylinder(0.5f, 2, 6); }, 14 + 2 * 8, 12 + 12, true},
-        ShapeCase{"Cone", [] { return MeshShapes::Cone(0.5f, 1, 6); }, 14 + 8, 6 + 6, true},
-        ShapeCase{"Capsule", [] { return MeshShapes::Capsule(0.5f, 3, 6, 2); }, 6 * 7, 6 * (2 * 5 - 2), true},
-        ShapeCase{"Blade", [] { return MeshShapes::Blade(0.1f, 0.5f, 3); }, 7, 5, false}),
+    ::testing::Values(ShapeCase{"Cube", [] { return MeshShapes::Cube(2); }, 24, 12, true},
+                      ShapeCase{"Plane", [] { return MeshShapes::Plane(4, 2, 4, 2); }, 15, 16, false},
+                      ShapeCase{"Quad", [] { return MeshShapes::Quad(); }, 4, 2, false},
+                      // (rings + 1) × (segments + 1) vertices; the pole bands lose their sliver triangle.
+                      ShapeCase{"Sphere", [] { return MeshShapes::Sphere(1, 8, 4); }, 45, 8 * (2 * 4 - 2), true},
+                      // Side (2 rings) and two caps (centre + rim each).
+                      ShapeCase{"Cylinder", [] { return MeshShapes::Cylinder(0.5f, 2, 6); }, 14 + 2 * 8, 12 + 12, true},
+                      ShapeCase{"Cone", [] { return MeshShapes::Cone(0.5f, 1, 6); }, 14 + 8, 6 + 6, true},
+                      ShapeCase{"Capsule", [] { return MeshShapes::Capsule(0.5f, 3, 6, 2); }, 6 * 7, 6 * (2 * 5 - 2), true},
+                      ShapeCase{"Blade", [] { return MeshShapes::Blade(0.1f, 0.5f, 3); }, 7, 5, false}),
     [](const auto& info) { return info.param.name; });
 
 TEST(MeshShapes, BoundsFollowTheRequestedSizes) {
@@ -74,8 +73,7 @@ TEST(MeshShapes, BoundsFollowTheRequestedSizes) {
     const auto blade = MeshShapes::Blade(0.1f, 0.4f);
     EXPECT_NEAR(blade->GetBounds().max.y, 0.4f, 1e-6f);
     // The grass shader bends by uv.y: 0 at the root, 1 at the tip.
-    for (size_t i = 0; i < blade->Positions().size(); ++i)
-        EXPECT_NEAR(blade->Uvs()[i].y, blade->Positions()[i].y / 0.4f, 1e-5f);
+    for (size_t i = 0; i < blade->Positions().size(); ++i) EXPECT_NEAR(blade->Uvs()[i].y, blade->Positions()[i].y / 0.4f, 1e-5f);
 }
 
 TEST(Mesh, RecalculatedNormalsMatchTheBuildersAndSmoothSharedVertices) {

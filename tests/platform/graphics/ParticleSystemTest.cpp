@@ -33,10 +33,10 @@ TEST_F(Particles, RateAndBurstsEmitTheirCountsWithinTheMaximum) {
         int expected;
     };
     const Case cases[] = {
-        {10, {}, 1000, 0.5f, 5},             // 10 per second for half a second
+        {10, {}, 1000, 0.5f, 5},  // 10 per second for half a second
         {0, {{0, 3}, {0.25f, 4}}, 1000, 0.5f, 7},
-        {0, {{0.75f, 4}}, 1000, 0.5f, 0},    // not reached yet
-        {100, {{0, 50}}, 20, 0.5f, 20},      // capped
+        {0, {{0.75f, 4}}, 1000, 0.5f, 0},  // not reached yet
+        {100, {{0, 50}}, 20, 0.5f, 20},    // capped
     };
     for (const Case& c : cases) {
         ps.Clear();
@@ -198,8 +198,8 @@ TEST_F(Particles, PlayOnAwakeRestartsClearedOnEveryActivationAndChildrenFollow) 
     ps.Stop();
     EXPECT_FALSE(sub.IsEmitting());
     sub.Emit(1);
-    EXPECT_TRUE(ps.IsAlive());         // a child still has a particle
-    EXPECT_FALSE(ps.IsAlive(false));   // this system alone has none
+    EXPECT_TRUE(ps.IsAlive());        // a child still has a particle
+    EXPECT_FALSE(ps.IsAlive(false));  // this system alone has none
 }
 
 }  // namespace

@@ -23,9 +23,17 @@ TEST(InputKey, EveryKeyHasAUniqueNameThatMapsBack) {
 
 TEST(InputKey, NamesMatchWhatReplayFilesStore) {
     const std::pair<const char*, Key> cases[] = {
-        {"A", Key::A},         {"Z", Key::Z},   {"0", Key::Num0},          {"9", Key::Num9},
-        {"Space", Key::Space}, {"F1", Key::F1}, {"F12", Key::F12},         {"Backspace", Key::Backspace},
-        {"Down", Key::Down},   {"LeftCtrl", Key::LeftCtrl}, {"LeftShift", Key::LeftShift},
+        {"A", Key::A},
+        {"Z", Key::Z},
+        {"0", Key::Num0},
+        {"9", Key::Num9},
+        {"Space", Key::Space},
+        {"F1", Key::F1},
+        {"F12", Key::F12},
+        {"Backspace", Key::Backspace},
+        {"Down", Key::Down},
+        {"LeftCtrl", Key::LeftCtrl},
+        {"LeftShift", Key::LeftShift},
     };
     for (const auto& [name, key] : cases) {
         EXPECT_EQ(KeyName(key), name);

@@ -62,12 +62,8 @@ TEST(ScriptedInput, DragMovesEvenlyAndIsSeenHeldAtTheEnd) {
     ScriptedInput script;
     script.DragAt(1, {0, 0}, {100, 40}, 4);
     const std::vector<Seen> expected{
-        {false, false, false, {0, 0}},
-        {true, true, false, {0, 0}},
-        {false, true, false, {25, 10}},
-        {false, true, false, {50, 20}},
-        {false, true, false, {75, 30}},
-        {false, true, false, {100, 40}},
+        {false, false, false, {0, 0}},   {true, true, false, {0, 0}},    {false, true, false, {25, 10}},
+        {false, true, false, {50, 20}},  {false, true, false, {75, 30}}, {false, true, false, {100, 40}},
         {false, false, true, {100, 40}},
     };
     EXPECT_EQ(RunFrames(script, 7, Button), expected);

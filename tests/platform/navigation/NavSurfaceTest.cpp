@@ -94,7 +94,8 @@ TEST_F(NavSurfaceTest, NothingToBuildOnIsAnErrorAndLeavesNoData) {
     NavSurface& s = empty.AddComponent<NavSurface>();
     EXPECT_FALSE(s.BuildNavMesh());
     EXPECT_FALSE(s.HasData());
-    EXPECT_TRUE(log->Contains("[NavSurface] cannot build the navigation mesh of Empty: no walkable geometry", LogSeverity::Error));
+    EXPECT_TRUE(
+        log->Contains("[NavSurface] cannot build the navigation mesh of Empty: no walkable geometry", LogSeverity::Error));
 }
 
 }  // namespace

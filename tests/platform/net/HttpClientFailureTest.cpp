@@ -7,8 +7,8 @@
 
 #include "platform/log/Log.h"
 #include "platform/net/HttpClient.h"
-#include "platform/net/Network.h"
 #include "platform/net/NetTestSupport.h"
+#include "platform/net/Network.h"
 #include "platform/net/SelfSignedCertificate.h"
 #include "support/TempFolder.h"
 
@@ -34,12 +34,14 @@ TEST(HttpClientFailure, RequestsThatCannotReachAServerEndWithANetworkError) {
         {"not a web scheme", [](const RefusingPort&) { return HttpRequest::Get("file:///etc/hostname"); }},
         {"no host", [](const RefusingPort&) { return HttpRequest::Get("http://"); }},
         {"no URL", [](const RefusingPort&) { return HttpRequest::Get(""); }},
-        {"line break in a header", [](const RefusingPort& p) {
+        {"line break in a header",
+         [](const RefusingPort& p) {
              HttpRequest r = HttpRequest::Post(p.Url("/ev"), "{}");
              r.SetHeader("X-App-Key", "k\r\nX-Injected: 1");
              return r;
          }},
-        {"colon in a header name", [](const RefusingPort& p) {
+        {"colon in a header name",
+         [](const RefusingPort& p) {
              HttpRequest r = HttpRequest::Get(p.Url("/ev"));
              r.SetHeader("X-Bad:Name", "v");
              return r;
@@ -106,7 +108,8 @@ TEST(HttpClientFailure, APeerWithoutAVerifiableCertificateIsRefused) {
 
 TEST(HttpClientFailure, AnAnswerLongerThanAllowedIsCutOff) {
     LoopbackServer server([](httplib::Server& s) {
-        s.Get("/big", [](const httplib::Request&, httplib::Response& res) { res.set_content(std::string(5000, 'x'), "text/plain"); });
+        s.Get("/big",
+              [](const httplib::Request&, httplib::Response& res) { res.set_content(std::string(5000, 'x'), "text/plain"); });
     });
     HttpClient client;
     HttpRequest req = HttpRequest::Get(server.Url("/big"));
@@ -119,9 +122,8 @@ TEST(HttpClientFailure, AnAnswerLongerThanAllowedIsCutOff) {
 
 TEST(HttpClientFailure, OfflineRequestsFailWithoutLeavingTheDevice) {
     int hits = 0;
-    LoopbackServer server([&](httplib::Server& s) {
-        s.Post("/ev", [&](const httplib::Request&, httplib::Response&) { ++hits; });
-    });
+    LoopbackServer server(
+        [&](httplib::Server& s) { s.Post("/ev", [&](const httplib::Request&, httplib::Response&) { ++hits; }); });
     HttpClient client;
     Network::SetOffline(true);
     std::optional<HttpResponse> answer;

@@ -6,9 +6,9 @@
 #include <optional>
 
 #include "platform/net/HttpClient.h"
+#include "platform/net/NetTestSupport.h"
 #include "platform/net/Network.h"
 #include "platform/scene/Engine.h"
-#include "platform/net/NetTestSupport.h"
 
 namespace Platform::Testing {
 namespace {
@@ -52,7 +52,9 @@ protected:
     HttpCallback Keep() {
         return [this](const HttpResponse& r) { answer = r; };
     }
-    void Finish() { ASSERT_TRUE(PollUntil(client, [this] { return answer.has_value(); })); }
+    void Finish() {
+        ASSERT_TRUE(PollUntil(client, [this] { return answer.has_value(); }));
+    }
 };
 
 TEST_F(HttpClientTest, PostSendsTheRawBodyAndTheHeadersInTheOrderSet) {
@@ -126,9 +128,8 @@ TEST_F(HttpClientTest, CallbacksRunFromPollNeverFromSend) {
 }
 
 TEST_F(HttpClientTest, ACancelledRequestNeverCallsBack) {
-    HttpRequestHandle cancelled = client.Send(HttpRequest::Get(server.Url("/status")), [](const HttpResponse&) {
-        ADD_FAILURE() << "a cancelled request called back";
-    });
+    HttpRequestHandle cancelled = client.Send(HttpRequest::Get(server.Url("/status")),
+                                              [](const HttpResponse&) { ADD_FAILURE() << "a cancelled request called back"; });
     client.Send(HttpRequest::Get(server.Url("/status")), Keep());
     cancelled.Cancel();
     EXPECT_FALSE(cancelled.IsPending());

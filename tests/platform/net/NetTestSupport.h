@@ -48,9 +48,7 @@ public:
     LoopbackServer& operator=(const LoopbackServer&) = delete;
 
     int Port() const { return _port; }
-    std::string Url(const std::string& path) const {
-        return _scheme + "://127.0.0.1:" + std::to_string(_port) + path;
-    }
+    std::string Url(const std::string& path) const { return _scheme + "://127.0.0.1:" + std::to_string(_port) + path; }
 
 private:
     std::unique_ptr<httplib::Server> _server;

@@ -14,8 +14,7 @@ namespace Platform::Testing {
 
 class SelfSignedCertificate {
 public:
-    explicit SelfSignedCertificate(const std::filesystem::path& dir)
-        : _cert(dir / "cert.pem"), _key(dir / "key.pem") {
+    explicit SelfSignedCertificate(const std::filesystem::path& dir) : _cert(dir / "cert.pem"), _key(dir / "key.pem") {
         EVP_PKEY* key = EVP_EC_gen("P-256");
         X509* x = X509_new();
         ASN1_INTEGER_set(X509_get_serialNumber(x), 1);

@@ -60,8 +60,8 @@ TEST_F(CharacterControllerTest, StepsUpToTheStepOffsetAreClimbedHigherOnesBlock)
         float slopeLimit;  // a ledge's edge is not a slope, however gentle its rounded contact
         bool climbs;
     };
-    for (Case k : {Case{0.1f, 45, true}, Case{0.25f, 45, true}, Case{0.4f, 45, false}, Case{0.6f, 45, false},
-                   Case{0.4f, 80, false}}) {
+    for (Case k :
+         {Case{0.1f, 45, true}, Case{0.25f, 45, true}, Case{0.4f, 45, false}, Case{0.6f, 45, false}, Case{0.4f, 80, false}}) {
         SceneObject& step = Box("Step", {5, k.height / 2, 0}, {6, k.height, 30});  // near edge at x = 2
         CharacterController& c = Controller({0, kSkin, 0});
         c.SetSlopeLimit(k.slopeLimit);

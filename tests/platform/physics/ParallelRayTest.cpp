@@ -73,8 +73,8 @@ protected:
             EXPECT_EQ(any, b.collider != nullptr) << "ray " << i;
             if (!any || !b.collider) continue;
             ++hits;
-            EXPECT_EQ(b.collider, one.collider) << "ray " << i << ": " << b.collider->Object().Name() << " vs "
-                                                << one.collider->Object().Name();
+            EXPECT_EQ(b.collider, one.collider)
+                << "ray " << i << ": " << b.collider->Object().Name() << " vs " << one.collider->Object().Name();
             EXPECT_EQ(b.distance, one.distance) << "ray " << i;
             EXPECT_EQ(b.point, one.point) << "ray " << i;
             EXPECT_EQ(b.normal, one.normal) << "ray " << i;

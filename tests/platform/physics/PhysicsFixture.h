@@ -9,8 +9,8 @@
 #include "platform/physics/Physics.h"
 #include "platform/physics/SphereCollider.h"
 #include "platform/scene/SceneObject.h"
-#include "platform/time/Time.h"
 #include "platform/support/EngineFixture.h"
+#include "platform/time/Time.h"
 
 namespace Platform::Testing {
 

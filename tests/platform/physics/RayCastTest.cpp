@@ -16,9 +16,7 @@ namespace {
 // tolerance, as the game compares it.
 constexpr float kSlopeTolerance = 1e-3f;
 
-float AngleToUp(Vec3 n) {
-    return std::acos(std::clamp(Vec3::Dot(n.Normalized(), Vec3::Up()), -1.0f, 1.0f)) * Mathf::Rad2Deg;
-}
+float AngleToUp(Vec3 n) { return std::acos(std::clamp(Vec3::Dot(n.Normalized(), Vec3::Up()), -1.0f, 1.0f)) * Mathf::Rad2Deg; }
 
 // A square ramp tilted about z, as a triangle mesh.
 std::shared_ptr<CollisionMesh> Ramp(float degrees) {
@@ -36,7 +34,8 @@ TEST_F(RayCastTest, SlopeNormalsFallOnTheRightSideOfFifteenDegrees) {
         float slope;
         bool mesh;
     };
-    for (Case c : {Case{15.0f, false}, Case{15.1f, false}, Case{15.0f, true}, Case{15.1f, true}, Case{0, false}, Case{30, true}}) {
+    for (Case c :
+         {Case{15.0f, false}, Case{15.1f, false}, Case{15.0f, true}, Case{15.1f, true}, Case{0, false}, Case{30, true}}) {
         SceneObject& ground = SceneObject::Create("Ground");
         ground.SetLayer(Layers::NameToLayer("Ground"));
         if (c.mesh) {
@@ -49,7 +48,8 @@ TEST_F(RayCastTest, SlopeNormalsFallOnTheRightSideOfFifteenDegrees) {
         ASSERT_TRUE(Physics::RayCast({0.3f, 20, 0.2f}, {0, -1, 0}, 1000, Layers::Mask({"Ground", "Mask"}), hit))
             << c.slope << (c.mesh ? " mesh" : " box");
         const float angle = AngleToUp(hit.normal);
-        EXPECT_EQ(angle > 15.0f + kSlopeTolerance, c.slope > 15.0f) << c.slope << (c.mesh ? " mesh" : " box") << " gave " << angle;
+        EXPECT_EQ(angle > 15.0f + kSlopeTolerance, c.slope > 15.0f)
+            << c.slope << (c.mesh ? " mesh" : " box") << " gave " << angle;
         EXPECT_NEAR(angle, c.slope, 1e-4f);
         EXPECT_EQ(hit.collider->Object().Name(), "Ground");
         EXPECT_NEAR(hit.distance, (Vec3{0.3f, 20, 0.2f} - hit.point).Length(), 1e-3f);

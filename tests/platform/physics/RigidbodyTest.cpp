@@ -1,8 +1,8 @@
 // Rigid bodies: gravity, kinematic switch, impulses, collision enter.
 #include <gtest/gtest.h>
 
-#include "platform/physics/Rigidbody.h"
 #include "platform/physics/PhysicsFixture.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/scene/Objects.h"
 
 namespace Platform::Testing {

@@ -10,7 +10,6 @@
 namespace Platform::Testing {
 namespace {
 
-
 class CameraTest : public EngineFixture {
 protected:
     CameraTest() { Application::Current().setScreenSize(1080, 1920); }
@@ -100,7 +99,8 @@ TEST_F(CameraTest, FrustumPlanesEncloseWhatTheCameraSees) {
         EXPECT_FALSE(inside(fwd * 0.1f)) << ortho << ": before the near plane";
         EXPECT_FALSE(inside(fwd * 10 + cam.Tf().Up() * 40)) << ortho;
         // Points the camera projects inside the viewport are inside the planes, and the reverse.
-        for (Vec3 vp : {Vec3{0.01f, 0.01f, 20}, Vec3{0.99f, 0.5f, 20}, Vec3{0.5f, 0.99f, 49}}) EXPECT_TRUE(inside(cam.ViewportToWorld(vp)));
+        for (Vec3 vp : {Vec3{0.01f, 0.01f, 20}, Vec3{0.99f, 0.5f, 20}, Vec3{0.5f, 0.99f, 49}})
+            EXPECT_TRUE(inside(cam.ViewportToWorld(vp)));
         for (Vec3 vp : {Vec3{-0.01f, 0.5f, 20}, Vec3{0.5f, 1.01f, 20}}) EXPECT_FALSE(inside(cam.ViewportToWorld(vp)));
         Destroy(cam.Object());
         engine.Step();

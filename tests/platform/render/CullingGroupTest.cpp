@@ -29,8 +29,8 @@ protected:
 };
 
 TEST_F(CullingGroupTest, ReportsSpheresThatBecomeVisibleAndInvisible) {
-    spheres[0] = {{0, 0, 10}, 1};   // ahead
-    spheres[1] = {{0, 0, -10}, 1};  // behind
+    spheres[0] = {{0, 0, 10}, 1};     // ahead
+    spheres[1] = {{0, 0, -10}, 1};    // behind
     spheres[2] = {{0, 0, -1}, 1.5f};  // behind, but its radius reaches past the near plane
     group.SetBoundingSphereCount(3);
     group.Update();

@@ -31,7 +31,8 @@ TEST_F(ServiceRecorderTest, ACallGoesToTheLogTheListAndTheFile) {
 
 TEST_F(ServiceRecorderTest, TextThatIsNotUtf8IsStillRecorded) {
     recorder.Record("analytics", "AddDesignEvent", {{"eventId", std::string("bad\xff")}});
-    EXPECT_EQ(FileText(), "{\"frame\":0,\"service\":\"analytics\",\"call\":\"AddDesignEvent\",\"args\":{\"eventId\":\"bad\xEF\xBF\xBD\"}}\n");
+    EXPECT_EQ(FileText(),
+              "{\"frame\":0,\"service\":\"analytics\",\"call\":\"AddDesignEvent\",\"args\":{\"eventId\":\"bad\xEF\xBF\xBD\"}}\n");
 }
 
 // Every line of a recorder file, each a JSON object of its own.

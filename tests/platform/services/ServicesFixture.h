@@ -4,8 +4,8 @@
 
 #include "platform/services/OutsideServices.h"
 #include "platform/storage/Files.h"
-#include "support/ScopedDataDirectory.h"
 #include "platform/support/EngineFixture.h"
+#include "support/ScopedDataDirectory.h"
 
 namespace Platform::Testing {
 

@@ -45,8 +45,8 @@ TEST_F(StandIns, TheAdvertisingIdArrivesAtTheStartOfTheNextFrame) {
         const char* name;
         std::optional<std::string> scripted;
     };
-    for (const Case& c : {Case{"an identifier", std::string("38400000-8cf0-11bd-b23e-10b96e40000d")},
-                          Case{"none", std::nullopt}}) {
+    for (const Case& c :
+         {Case{"an identifier", std::string("38400000-8cf0-11bd-b23e-10b96e40000d")}, Case{"none", std::nullopt}}) {
         SCOPED_TRACE(c.name);
         services.AdvertisingIdStandIn().SetAnswer(c.scripted, false, "no play services");
         engine.Step();
@@ -107,8 +107,8 @@ TEST_F(StandIns, TheSocialNetworkCompletesItsInitializationNextFrame) {
 TEST_F(StandIns, AnalyticsRecordsEachEventWithItsArguments) {
     AnalyticsService& analytics = services.Analytics();
     analytics.AddDesignEvent("early");
-    EXPECT_TRUE(log->Contains("[Services] analytics: AddDesignEvent before Initialize; the service would drop it",
-                              LogSeverity::Warning));
+    EXPECT_TRUE(
+        log->Contains("[Services] analytics: AddDesignEvent before Initialize; the service would drop it", LogSeverity::Warning));
     analytics.Configure({"0.1.0", 30, true, true, true});
     analytics.Initialize();
     analytics.SubscribeToAdImpressions();

@@ -25,20 +25,17 @@ TEST_P(ParseLocaleTest, ReadsLanguageAndRegion) {
     EXPECT_EQ(info.country, c.country);
 }
 
-INSTANTIATE_TEST_SUITE_P(Application, ParseLocaleTest,
-                         ::testing::Values(LocaleCase{"fr_FR.UTF-8", SystemLanguage::French, "FR"},
-                                           LocaleCase{"en_US", SystemLanguage::English, "US"},
-                                           LocaleCase{"pt_br.utf8", SystemLanguage::Portuguese, "BR"},
-                                           LocaleCase{"sr_RS@latin", SystemLanguage::SerboCroatian, "RS"},
-                                           LocaleCase{"nb_NO.UTF-8", SystemLanguage::Norwegian, "NO"},
-                                           LocaleCase{"zh_TW.UTF-8", SystemLanguage::ChineseTraditional, "TW"},
-                                           LocaleCase{"zh_CN", SystemLanguage::ChineseSimplified, "CN"},
-                                           LocaleCase{"zh", SystemLanguage::Chinese, "US"},
-                                           LocaleCase{"de", SystemLanguage::German, "US"},
-                                           LocaleCase{"es_419", SystemLanguage::Spanish, "US"},
-                                           LocaleCase{"xx_YY", SystemLanguage::English, "YY"},
-                                           LocaleCase{"C.UTF-8", SystemLanguage::English, "US"},
-                                           LocaleCase{"", SystemLanguage::English, "US"}));
+INSTANTIATE_TEST_SUITE_P(
+    Application, ParseLocaleTest,
+    ::testing::Values(LocaleCase{"fr_FR.UTF-8", SystemLanguage::French, "FR"}, LocaleCase{"en_US", SystemLanguage::English, "US"},
+                      LocaleCase{"pt_br.utf8", SystemLanguage::Portuguese, "BR"},
+                      LocaleCase{"sr_RS@latin", SystemLanguage::SerboCroatian, "RS"},
+                      LocaleCase{"nb_NO.UTF-8", SystemLanguage::Norwegian, "NO"},
+                      LocaleCase{"zh_TW.UTF-8", SystemLanguage::ChineseTraditional, "TW"},
+                      LocaleCase{"zh_CN", SystemLanguage::ChineseSimplified, "CN"},
+                      LocaleCase{"zh", SystemLanguage::Chinese, "US"}, LocaleCase{"de", SystemLanguage::German, "US"},
+                      LocaleCase{"es_419", SystemLanguage::Spanish, "US"}, LocaleCase{"xx_YY", SystemLanguage::English, "YY"},
+                      LocaleCase{"C.UTF-8", SystemLanguage::English, "US"}, LocaleCase{"", SystemLanguage::English, "US"}));
 
 TEST(Application, EveryLanguageNameReadsBackToItsValue) {
     for (int i = 0; i <= static_cast<int>(SystemLanguage::Unknown); ++i) {
@@ -104,9 +101,9 @@ TEST(Application, LifeCycleEventsChangeTheFactsBeforeListenersHearThem) {
         EXPECT_EQ(app.isPlaying(), s.playing) << AppLifecycleEventName(s.event);
         EXPECT_EQ(app.lowMemoryWarnings(), s.lowMemory) << AppLifecycleEventName(s.event);
     }
-    EXPECT_EQ(heard, (std::vector<std::string>{"will-enter-background shown", "did-enter-background hidden",
-                                               "low-memory hidden", "will-enter-foreground shown",
-                                               "did-enter-foreground shown", "terminating shown"}));
+    EXPECT_EQ(heard,
+              (std::vector<std::string>{"will-enter-background shown", "did-enter-background hidden", "low-memory hidden",
+                                        "will-enter-foreground shown", "did-enter-foreground shown", "terminating shown"}));
     app.RemoveLifecycleListener(token);
     app.Report(AppLifecycleEvent::LowMemory);
     EXPECT_EQ(heard.size(), 6u);

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "support/TempFolder.h"
 #include "support/ScopedEnv.h"
+#include "support/TempFolder.h"
 
 namespace Platform {
 namespace {
@@ -50,13 +50,12 @@ TEST_P(DataDirectoryEnvTest, FollowsTheEnvironment) {
     EXPECT_TRUE(std::filesystem::is_directory(resolved));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    DataDirectory, DataDirectoryEnvTest,
-    ::testing::Values(EnvCase{"XdgDataHome", Xdg::InTempFolder, "xdg/lawncrew"},
-                      EnvCase{"NoXdgUsesHome", Xdg::Unset, ".local/share/lawncrew"},
-                      EnvCase{"EmptyXdgUsesHome", Xdg::Empty, ".local/share/lawncrew"},
-                      EnvCase{"RelativeXdgIsIgnored", Xdg::Relative, ".local/share/lawncrew"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(DataDirectory, DataDirectoryEnvTest,
+                         ::testing::Values(EnvCase{"XdgDataHome", Xdg::InTempFolder, "xdg/lawncrew"},
+                                           EnvCase{"NoXdgUsesHome", Xdg::Unset, ".local/share/lawncrew"},
+                                           EnvCase{"EmptyXdgUsesHome", Xdg::Empty, ".local/share/lawncrew"},
+                                           EnvCase{"RelativeXdgIsIgnored", Xdg::Relative, ".local/share/lawncrew"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace Platform

@@ -138,22 +138,22 @@ TEST_P(CorruptStoreTest, IsMovedAsideUntouchedAndReported) {
 
 INSTANTIATE_TEST_SUITE_P(
     Preferences, CorruptStoreTest,
-    ::testing::Values(
-        CorruptCase{"Empty", "", "not valid JSON"},
-        CorruptCase{"Truncated", R"({"format":1,"entries":{"a":{"i":)", "not valid JSON"},
-        CorruptCase{"BadUtf8", "{\"format\":1,\"entries\":{\"\xff\":{\"i\":1}}}", "not valid JSON"},
-        CorruptCase{"NotAnObject", "[1,2]", "not a JSON object"},
-        CorruptCase{"FutureFormat", R"({"format":3,"entries":{}})", "format"},
-        CorruptCase{"NoChecksum", R"({"format":2,"entries":{"a":{"i":1}}})", "checksum"},
-        CorruptCase{"WrongChecksum", R"({"format":2,"checksum":"00000000","entries":{"a":{"i":1}}})", "checksum"},
-        CorruptCase{"NumberPastTheDoubleRange", R"({"format":1,"entries":{"a":{"f":1e808}}})", "not valid JSON"},
-        CorruptCase{"NegativeNumberPastTheDoubleRange", R"({"format":2,"checksum":"x","entries":{"a":{"i":-1e999}}})", "not valid JSON"},
-        CorruptCase{"NoEntries", R"({"format":1})", "entries"},
-        CorruptCase{"IntAsString", R"({"format":1,"entries":{"a":{"i":"3"}}})", R"(entry "a")"},
-        CorruptCase{"IntTooBig", R"({"format":1,"entries":{"a":{"i":3000000000}}})", "int range"},
-        CorruptCase{"FloatTooBig", R"({"format":1,"entries":{"a":{"f":1e300}}})", "float range"},
-        CorruptCase{"TwoTypes", R"({"format":1,"entries":{"a":{"i":1,"s":"x"}}})", "exactly one"},
-        CorruptCase{"UnknownType", R"({"format":1,"entries":{"a":{"b":true}}})", "unknown type"}),
+    ::testing::Values(CorruptCase{"Empty", "", "not valid JSON"},
+                      CorruptCase{"Truncated", R"({"format":1,"entries":{"a":{"i":)", "not valid JSON"},
+                      CorruptCase{"BadUtf8", "{\"format\":1,\"entries\":{\"\xff\":{\"i\":1}}}", "not valid JSON"},
+                      CorruptCase{"NotAnObject", "[1,2]", "not a JSON object"},
+                      CorruptCase{"FutureFormat", R"({"format":3,"entries":{}})", "format"},
+                      CorruptCase{"NoChecksum", R"({"format":2,"entries":{"a":{"i":1}}})", "checksum"},
+                      CorruptCase{"WrongChecksum", R"({"format":2,"checksum":"00000000","entries":{"a":{"i":1}}})", "checksum"},
+                      CorruptCase{"NumberPastTheDoubleRange", R"({"format":1,"entries":{"a":{"f":1e808}}})", "not valid JSON"},
+                      CorruptCase{"NegativeNumberPastTheDoubleRange",
+                                  R"({"format":2,"checksum":"x","entries":{"a":{"i":-1e999}}})", "not valid JSON"},
+                      CorruptCase{"NoEntries", R"({"format":1})", "entries"},
+                      CorruptCase{"IntAsString", R"({"format":1,"entries":{"a":{"i":"3"}}})", R"(entry "a")"},
+                      CorruptCase{"IntTooBig", R"({"format":1,"entries":{"a":{"i":3000000000}}})", "int range"},
+                      CorruptCase{"FloatTooBig", R"({"format":1,"entries":{"a":{"f":1e300}}})", "float range"},
+                      CorruptCase{"TwoTypes", R"({"format":1,"entries":{"a":{"i":1,"s":"x"}}})", "exactly one"},
+                      CorruptCase{"UnknownType", R"({"format":1,"entries":{"a":{"b":true}}})", "unknown type"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Every single-bit flip of a saved store is found: the damaged store is moved aside and the
@@ -178,7 +178,8 @@ TEST_F(PreferencesTest, AFlippedBitBringsBackThePreviousGeneration) {
             Preferences prefs(file);
             ASSERT_EQ(prefs.GetInt("Level"), 3) << "byte " << byte << " bit " << bit << ": " << bad;
             EXPECT_EQ(prefs.GetString("Name"), "Zoë");
-            EXPECT_TRUE(cap->Contains("loaded the previous generation " + Preferences::PreviousFor(file).string(), LogSeverity::Error));
+            EXPECT_TRUE(
+                cap->Contains("loaded the previous generation " + Preferences::PreviousFor(file).string(), LogSeverity::Error));
             EXPECT_EQ(dir.NamesStartingWith("prefs.json.corrupt-").size(), 1u);
             for (const auto& name : dir.NamesStartingWith("prefs.json.corrupt-")) std::filesystem::remove(dir / name);
         }
@@ -195,7 +196,8 @@ TEST_F(PreferencesTest, WhenBothGenerationsAreDamagedBothAreMovedAsideInOneError
     EXPECT_EQ(cap->Count(LogSeverity::Error), 1);
     EXPECT_TRUE(cap->Contains("starting with empty preferences", LogSeverity::Error));
     EXPECT_FALSE(Files::Exists(Preferences::PreviousFor(file)));
-    EXPECT_EQ(dir.NamesStartingWith("prefs.json.corrupt-").size() + dir.NamesStartingWith("prefs.json.previous.corrupt-").size(), 2u);
+    EXPECT_EQ(dir.NamesStartingWith("prefs.json.corrupt-").size() + dir.NamesStartingWith("prefs.json.previous.corrupt-").size(),
+              2u);
 }
 
 TEST_F(PreferencesTest, AStoreWrittenBeforeTheChecksumStillLoads) {

@@ -26,7 +26,10 @@ TEST(Utf8Test, EveryBadByteDecodesToOneReplacement) {
         {"a byte that starts nothing", "bad \xFF byte", std::u32string(U"bad ") + R + U" byte"},
         {"a lone continuation", "\x80x", std::u32string{R, U'x'}},
         {"cut short by the end", "cut \xE2\x9C", std::u32string(U"cut ") + R + R},
-        {"cut short by a plain byte", "\xE2\x9C" "a", std::u32string{R, R, U'a'}},
+        {"cut short by a plain byte",
+         "\xE2\x9C"
+         "a",
+         std::u32string{R, R, U'a'}},
         {"overlong two bytes", "overlong \xC0\xAF", std::u32string(U"overlong ") + R + R},
         {"overlong three bytes", "\xE0\x80\xAF", std::u32string{R, R, R}},
         {"overlong four bytes", "\xF0\x80\x80\xAF", std::u32string{R, R, R, R}},

@@ -42,8 +42,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ScaleCase{"half", 540, 960, 0, CanvasScaleMode::ScaleWithScreenSize, 0.5f},
                       ScaleCase{"tall_match_width", 1080, 2400, 0, CanvasScaleMode::ScaleWithScreenSize, 1},
                       ScaleCase{"tall_match_height", 1080, 2400, 1, CanvasScaleMode::ScaleWithScreenSize, 1.25f},
-                      ScaleCase{"wide_blend", 2160, 1920, 0.5f, CanvasScaleMode::ScaleWithScreenSize,
-                                1.41421356f},
+                      ScaleCase{"wide_blend", 2160, 1920, 0.5f, CanvasScaleMode::ScaleWithScreenSize, 1.41421356f},
                       ScaleCase{"constant", 700, 300, 0, CanvasScaleMode::ConstantPixelSize, 2}),
     [](const auto& info) { return std::string(info.param.name); });
 

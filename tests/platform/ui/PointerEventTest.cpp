@@ -10,8 +10,8 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/Toggle.h"
-#include "platform/ui/UiGroup.h"
 #include "platform/ui/UiFixture.h"
+#include "platform/ui/UiGroup.h"
 
 namespace Platform::Testing {
 namespace {
@@ -68,7 +68,7 @@ using Seen = std::vector<std::string>;
 
 TEST_F(PointerEvents, AClickGoesToTheTopmostElementOnly) {
     SceneObject& a = Clickable(canvas.Tf(), "a", {0, 0}, {200, 200});
-    Clickable(a.Tf(), "child", {150, 150}, {200, 200});  // deeper than a: above it
+    Clickable(a.Tf(), "child", {150, 150}, {200, 200});   // deeper than a: above it
     Clickable(canvas.Tf(), "b", {100, 100}, {200, 200});  // a later sibling of a: above a and its child
 
     Tap({150, 150});
@@ -110,8 +110,8 @@ TEST_F(PointerEvents, ElementsThatDoNotCatchPointersLetThemThrough) {
     label.Get<Image>()->SetRaycastTarget(false);
 
     for (Vec2 p : {Vec2{50, 50}, Vec2{150, 50}, Vec2{250, 50}}) Tap(p);
-    EXPECT_EQ(journal, (Seen{"under.down", "under.up", "under.click", "under.down", "under.up", "under.click",
-                            "under.down", "under.up", "under.click"}));
+    EXPECT_EQ(journal, (Seen{"under.down", "under.up", "under.click", "under.down", "under.up", "under.click", "under.down",
+                             "under.up", "under.click"}));
     // Where only pass-through elements lie, the pointer is not over the UI.
     input.MoveAt(NextFrame(), {650, 50});
     engine.Step();
@@ -141,8 +141,8 @@ TEST_F(PointerEvents, DragsGoToTheNearestParentThatHandlesThemInOrder) {
     DragProbe& drags = panel.AddComponent<DragProbe>(journal, "panel");
     Clickable(panel.Tf(), "row", {0, 0}, {500, 100});
     Drag({100, 50}, {180, 50}, 4);
-    EXPECT_EQ(journal, (Seen{"row.down", "panel.begin", "panel.drag", "panel.drag", "panel.drag", "panel.drag",
-                            "row.up", "panel.end"}));
+    EXPECT_EQ(journal,
+              (Seen{"row.down", "panel.begin", "panel.drag", "panel.drag", "panel.drag", "panel.drag", "row.up", "panel.end"}));
     EXPECT_EQ(drags.pressPosition, (Vec2{100, 50}));
     EXPECT_EQ(drags.moved, (Vec2{80, 0}));
     EXPECT_EQ(drags.endPosition, (Vec2{180, 50}));
@@ -169,8 +169,7 @@ TEST_F(PointerEvents, ButtonsShowHoverAndPressAndClickWhenInteractable) {
     Button& b = o.AddComponent<Button>();
     int clicks = 0;
     b.OnClick().AddListener([&] { ++clicks; });
-    Clickable(canvas.Tf(), "below", {0, 0}, {100, 100})
-        .Tf().SetAsFirstSibling();  // drawn first: under the button
+    Clickable(canvas.Tf(), "below", {0, 0}, {100, 100}).Tf().SetAsFirstSibling();  // drawn first: under the button
 
     input.PressAt(NextFrame(), {50, 50});
     engine.Step();

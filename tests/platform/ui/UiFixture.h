@@ -6,12 +6,12 @@
 #include "platform/input/Input.h"
 #include "platform/input/ScriptedInput.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/support/EngineFixture.h"
 #include "platform/time/Time.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/UiEventSystem.h"
 #include "platform/ui/UiRect.h"
-#include "platform/support/EngineFixture.h"
 
 namespace Platform::Testing {
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/ui/Button.h"
-#include "platform/ui/UiGroup.h"
 #include "platform/ui/UiFixture.h"
+#include "platform/ui/UiGroup.h"
 
 namespace Platform::Testing {
 namespace {

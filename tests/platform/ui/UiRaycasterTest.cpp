@@ -7,12 +7,12 @@
 #include <functional>
 #include <string>
 
+#include "UiFixture.h"
 #include "platform/scene/Objects.h"
 #include "platform/ui/RectMask.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiGroup.h"
 #include "platform/ui/UiRaycaster.h"
-#include "UiFixture.h"
 
 namespace Platform::Testing {
 namespace {

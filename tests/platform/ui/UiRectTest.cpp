@@ -48,19 +48,22 @@ TEST_P(UiRectPlacement, PlacesTheRectangleInItsParent) {
 INSTANTIATE_TEST_SUITE_P(
     Table, UiRectPlacement,
     ::testing::Values(
-        PlacementCase{"centred", {.5f, .5f}, {.5f, .5f}, {.5f, .5f}, {0, 0}, {100, 50},
-                      {-50, -25, 100, 50}, {450, 225, 100, 50}},
+        PlacementCase{"centred", {.5f, .5f}, {.5f, .5f}, {.5f, .5f}, {0, 0}, {100, 50}, {-50, -25, 100, 50}, {450, 225, 100, 50}},
         PlacementCase{"bottom_left", {0, 0}, {0, 0}, {0, 0}, {10, 20}, {100, 50}, {0, 0, 100, 50}, {10, 20, 100, 50}},
-        PlacementCase{"top_right", {1, 1}, {1, 1}, {1, 1}, {-10, -20}, {100, 50},
-                      {-100, -50, 100, 50}, {890, 430, 100, 50}},
-        PlacementCase{"stretched_with_margins", {0, 0}, {1, 1}, {.5f, .5f}, {0, 0}, {-20, -40},
-                      {-490, -230, 980, 460}, {10, 20, 980, 460}},
-        PlacementCase{"top_bar", {0, 1}, {1, 1}, {.5f, 1}, {0, -10}, {0, 80}, {-500, -80, 1000, 80},
-                      {0, 410, 1000, 80}},
-        PlacementCase{"off_centre_pivot", {.5f, .5f}, {.5f, .5f}, {.25f, .75f}, {0, 0}, {100, 100},
-                      {-25, -75, 100, 100}, {475, 175, 100, 100}},
-        PlacementCase{"partial_stretch", {.2f, .4f}, {.6f, .4f}, {0, .5f}, {5, 0}, {10, 30},
-                      {0, -15, 410, 30}, {205, 185, 410, 30}}),
+        PlacementCase{"top_right", {1, 1}, {1, 1}, {1, 1}, {-10, -20}, {100, 50}, {-100, -50, 100, 50}, {890, 430, 100, 50}},
+        PlacementCase{
+            "stretched_with_margins", {0, 0}, {1, 1}, {.5f, .5f}, {0, 0}, {-20, -40}, {-490, -230, 980, 460}, {10, 20, 980, 460}},
+        PlacementCase{"top_bar", {0, 1}, {1, 1}, {.5f, 1}, {0, -10}, {0, 80}, {-500, -80, 1000, 80}, {0, 410, 1000, 80}},
+        PlacementCase{"off_centre_pivot",
+                      {.5f, .5f},
+                      {.5f, .5f},
+                      {.25f, .75f},
+                      {0, 0},
+                      {100, 100},
+                      {-25, -75, 100, 100},
+                      {475, 175, 100, 100}},
+        PlacementCase{
+            "partial_stretch", {.2f, .4f}, {.6f, .4f}, {0, .5f}, {5, 0}, {10, 30}, {0, -15, 410, 30}, {205, 185, 410, 30}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(UiRectLayout, OffsetsSetTheEdgesAgainstTheAnchors) {
@@ -118,7 +121,7 @@ TEST_F(UiRectLayout, CanvasScaleAppliesToEverythingBelowAndFollowsTheScreen) {
 
 TEST_F(UiRectLayout, ScreenAndLocalPointsRoundTripUnderScaleAndRotation) {
     SetScreen(540, 960);
-    Canvas& canvas = SceneObject::Create("Canvas").AddComponent<Canvas>();  // scale 0.5
+    Canvas& canvas = SceneObject::Create("Canvas").AddComponent<Canvas>();      // scale 0.5
     UiRect& r = SceneObject::Create("r", &canvas.Tf()).AddComponent<UiRect>();  // centred
     r.SetSizeDelta({200, 100});
     // Unrotated: ten local units to the right are five pixels at half scale.

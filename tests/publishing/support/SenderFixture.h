@@ -21,13 +21,13 @@
 #include "platform/net/Network.h"
 #include "platform/services/OutsideServices.h"
 #include "platform/storage/Preferences.h"
-#include "support/ScopedDataDirectory.h"
 #include "platform/support/EngineFixture.h"
 #include "publishing/config/PelPublishingConfigFile.h"
 #include "publishing/config/PublishingConfig.h"
 #include "publishing/device/AdvertisingIdUtils.h"
 #include "publishing/events/EventJournal.h"
 #include "publishing/sender/GameEventSender.h"
+#include "support/ScopedDataDirectory.h"
 #include "utils/AssetsDirectory.h"
 
 namespace ScriptsCore::Tools::Events::Testing {
@@ -124,8 +124,8 @@ protected:
         Platform::Application::Current().setVersion("2.3.4");
         PEL::Kit::EventKit::AdvertisingIdUtils::ClearCache();
         Platform::HttpClient::Of(engine);
-        config = std::make_shared<PelPublishingConfig>(
-            PelPublishingConfigFile::Load(PublishingConfig::AssetPath(Core::AssetsDirectory::Current(), "PELEventSettingsPrototype")));
+        config = std::make_shared<PelPublishingConfig>(PelPublishingConfigFile::Load(
+            PublishingConfig::AssetPath(Core::AssetsDirectory::Current(), "PELEventSettingsPrototype")));
     }
     ~SenderFixture() override {
         server.Release();
@@ -171,7 +171,8 @@ protected:
     std::vector<Event> FileEvents() {
         for (GameEventSender* sender : engine.FindAll<GameEventSender>(true)) sender->EventsOnDisk();
         std::vector<Event> events;
-        for (JournalEntry& e : EventJournal::Read(dir.Path() / EventJournal::kFileName).live) events.push_back(std::move(e.event));
+        for (JournalEntry& e : EventJournal::Read(dir.Path() / EventJournal::kFileName).live)
+            events.push_back(std::move(e.event));
         return events;
     }
     static std::vector<std::string> TypesOf(const std::vector<Event>& events) {

@@ -16,11 +16,17 @@ struct Tool {
 };
 
 const Tool kTools[] = {
-    {LC_EVENT_SINK_EXE, "tools/event_sink/event-sink", {"--port", "--path", "--status", "--out", "--quiet", "--help"},
+    {LC_EVENT_SINK_EXE,
+     "tools/event_sink/event-sink",
+     {"--port", "--path", "--status", "--out", "--quiet", "--help"},
      {"--port 70000", "event-sink: --port: \"70000\" is not a port (0 to 65535)\n"}},
-    {LC_LEVEL_CHECKER_EXE, "`level-checker [folder]`", {"--seed", "--no-walk", "--help"},
+    {LC_LEVEL_CHECKER_EXE,
+     "`level-checker [folder]`",
+     {"--seed", "--no-walk", "--help"},
      {"--seed x", "level-checker: --seed: \"x\" is not an unsigned integer\n"}},
-    {LC_RENDER_DEMO_EXE, nullptr, {"--frames", "--width", "--height", "--hidden", "--screenshot", "--help"},
+    {LC_RENDER_DEMO_EXE,
+     nullptr,
+     {"--frames", "--width", "--height", "--hidden", "--screenshot", "--help"},
      {"--frames 0", "render_demo: --frames: \"0\" is not a whole number from 1 to 100000\n"}},
     {LC_SOUND_SYNTH_EXE, nullptr, {"--help"}, {"--loud", "sound_synth: unknown option \"--loud\" (see --help)\n"}},
 };
@@ -46,7 +52,8 @@ TEST(ToolCommandLine, ABadCommandLineIsOneLineAndExitCodeTwo) {
     for (const Tool& tool : kTools) {
         const auto& [args, line] = tool.badArgsAndLine;
         // Standard error into the pipe, standard output away.
-        const Platform::Testing::ProgramRun run = Platform::Testing::RunProgram(std::string(tool.exe) + " " + args + " 2>&1 >/dev/null");
+        const Platform::Testing::ProgramRun run =
+            Platform::Testing::RunProgram(std::string(tool.exe) + " " + args + " 2>&1 >/dev/null");
         EXPECT_EQ(run.exitCode, 2) << tool.exe;
         EXPECT_EQ(run.out, line) << tool.exe;
     }

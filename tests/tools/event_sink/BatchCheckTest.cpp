@@ -40,14 +40,13 @@ TEST(BatchCheck, AcceptsTheGamesHeadersAndRefusesOthers) {
         {"X-App-Version", nullptr, "header X-App-Version is missing or empty"},
         {"X-App-Key", "", "header X-App-Key is missing or empty"},
         {"User-Agent", "-android-0.1.0", "header User-Agent is \"-android-0.1.0\", expected <bundle>-android-0.1.0"},
-        {"User-Agent", "com.lawncrew.game-android-9.9", "header User-Agent is \"com.lawncrew.game-android-9.9\", expected <bundle>-android-0.1.0"},
+        {"User-Agent", "com.lawncrew.game-android-9.9",
+         "header User-Agent is \"com.lawncrew.game-android-9.9\", expected <bundle>-android-0.1.0"},
     };
     for (const Case& c : cases) {
         Headers h = GameHeaders();
-        if (c.value)
-            h[c.header] = c.value;
-        else
-            h.erase(c.header);
+        if (c.value) h[c.header] = c.value;
+        else h.erase(c.header);
         EXPECT_EQ(Check(h), c.problem) << c.header;
     }
 }
@@ -95,10 +94,8 @@ TEST(BatchCheck, RefusesAnythingButOneBatchDocument) {
     };
     for (const auto& [body, problem] : cases) {
         BodyCheck r = CheckBatchBody(body);
-        if (problem)
-            EXPECT_EQ(r.problem, problem) << body;
-        else
-            EXPECT_EQ(r.problem.rfind("the body is not one JSON document", 0), 0u) << body << ": " << r.problem;
+        if (problem) EXPECT_EQ(r.problem, problem) << body;
+        else EXPECT_EQ(r.problem.rfind("the body is not one JSON document", 0), 0u) << body << ": " << r.problem;
     }
 }
 

@@ -112,7 +112,8 @@ TEST(SinkProcess, KeepsBatchesThenStopsCleanlyOnASignal) {
         SinkProcess sink({"--port", "0", "--out", out, "--quiet"});
         const std::optional<std::string> first = sink.Line();
         std::smatch m;
-        ASSERT_TRUE(first && std::regex_match(*first, m, std::regex("event-sink: listening on (http://127\\.0\\.0\\.1:[0-9]+/ev)")))
+        ASSERT_TRUE(first &&
+                    std::regex_match(*first, m, std::regex("event-sink: listening on (http://127\\.0\\.0\\.1:[0-9]+/ev)")))
             << first.value_or("(nothing)");
 
         const std::string batch = Testing::Batch(2);

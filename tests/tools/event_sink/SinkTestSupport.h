@@ -23,7 +23,8 @@ inline Event Stamped(const std::string& type, const std::string& value) {
 
 inline std::string Batch(size_t n = 2) {
     std::vector<Event> events;
-    for (size_t i = 0; i < n; ++i) events.push_back(Stamped("enter_menu", R"({"app_key":"k","menu_name":"m)" + std::to_string(i) + "\"}"));
+    for (size_t i = 0; i < n; ++i)
+        events.push_back(Stamped("enter_menu", R"({"app_key":"k","menu_name":"m)" + std::to_string(i) + "\"}"));
     return Event::ToJson(events);
 }
 

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "platform/storage/Files.h"
-#include "support/TempFolder.h"
 #include "support/RunProgram.h"
+#include "support/TempFolder.h"
 
 namespace LawnCrew::MusicTrack {
 namespace {
@@ -62,9 +62,13 @@ TEST(MusicTrackToolTest, RefusesBadInputAndBadCommandLinesWithOneLine) {
     Platform::Testing::TempFolder dir;
     const std::string midi47 = (dir / "midi47.json").string();
     ASSERT_TRUE(Platform::Files::WriteTextAtomic(
-        midi47, R"({"duration": 1, "tracks": [{"name": "Drums", "notes": [{"midi": 47, "time": 0, "duration": 0.1, "velocity": 1}]}]})"));
+        midi47,
+        R"({"duration": 1, "tracks": [{"name": "Drums", "notes": [{"midi": 47, "time": 0, "duration": 0.1, "velocity": 1}]}]})"));
     const std::string missing = (dir / "missing.json").string();
-    struct Case { std::string args; std::string error; } cases[] = {
+    struct Case {
+        std::string args;
+        std::string error;
+    } cases[] = {
         {Quoted(midi47), "music-track: " + midi47 + ": tracks[0].notes[0].midi: note 47 has no name (only 36 to 46 have one)\n"},
         {Quoted(missing), "music-track: " + missing + ": cannot be read\n"},
         {"--check " + Quoted(missing), "music-track: " + missing + ": cannot be read\n"},

@@ -34,9 +34,7 @@ std::string Number(float v) {
     return out.str();
 }
 
-bool GrassBearing(const LevelPiece& p) {
-    return p.layer == LevelNames::kLayerGround || p.layer == LevelNames::kLayerMask;
-}
+bool GrassBearing(const LevelPiece& p) { return p.layer == LevelNames::kLayerGround || p.layer == LevelNames::kLayerMask; }
 
 void CheckGridCovers(const LevelDescription& level, const std::vector<LevelPiece>& pieces, const char* list,
                      Core::JsonReport& report) {
@@ -50,8 +48,8 @@ void CheckGridCovers(const LevelDescription& level, const std::vector<LevelPiece
         if (box.bounds.min.x < lo.x - kSlack || box.bounds.max.x > hi.x + kSlack || box.bounds.min.z < lo.z - kSlack ||
             box.bounds.max.z > hi.z + kSlack)
             report.Problem(Core::JsonPath(list, static_cast<size_t>(p.index)),
-                           "reaches outside the grass grid (x from " + Number(lo.x) + " to " + Number(hi.x) + ", z from " + Number(lo.z) +
-                               " to " + Number(hi.z) + ")");
+                           "reaches outside the grass grid (x from " + Number(lo.x) + " to " + Number(hi.x) + ", z from " +
+                               Number(lo.z) + " to " + Number(hi.z) + ")");
     }
 }
 
@@ -77,9 +75,11 @@ void CheckLevel(const LevelDescription& level, Core::JsonReport& report) {
     const LevelGeometry geometry(level);
     const LevelSellZone& zone = level.sellZone;
     const Vec3 off = zone.spawnPoint - zone.center;
-    if (std::sqrt(off.x * off.x + off.z * off.z) > zone.radius) report.Problem("sellZone.spawnPoint", "lies outside the sell zone");
+    if (std::sqrt(off.x * off.x + off.z * off.z) > zone.radius)
+        report.Problem("sellZone.spawnPoint", "lies outside the sell zone");
     CheckStanding(geometry, zone.spawnPoint, "sellZone.spawnPoint", report);
-    if (const auto& spawn = level.firstCharacterOverrideSpawn) CheckStanding(geometry, *spawn, "firstCharacterOverrideSpawn", report);
+    if (const auto& spawn = level.firstCharacterOverrideSpawn)
+        CheckStanding(geometry, *spawn, "firstCharacterOverrideSpawn", report);
     for (size_t i = 0; i < level.ladders.size(); ++i) {
         const LevelLadder& l = level.ladders[i];
         const std::string field = Core::JsonPath("ladders", i);

@@ -9,7 +9,6 @@
 namespace Platform::NavDetail {
 namespace {
 
-
 template <class T, void (*Free)(T*)>
 struct Owned {
     T* p;
@@ -93,7 +92,8 @@ std::unique_ptr<NavMeshData> BuildPolyMesh(const std::vector<Vec3>& vertices, co
         return nullptr;
     }
     data->detail.reset(rcAllocPolyMeshDetail());
-    if (!data->detail || !rcBuildPolyMeshDetail(&ctx, *data->poly, *chf.p, cfg.detailSampleDist, cfg.detailSampleMaxError, *data->detail)) {
+    if (!data->detail ||
+        !rcBuildPolyMeshDetail(&ctx, *data->poly, *chf.p, cfg.detailSampleDist, cfg.detailSampleMaxError, *data->detail)) {
         error = "could not build the detail mesh";
         return nullptr;
     }

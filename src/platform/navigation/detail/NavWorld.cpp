@@ -78,7 +78,8 @@ std::vector<LinkSpec> NavWorld::LinkSpecs(float agentRadius, bool recapture) con
     std::vector<LinkSpec> out;
     if (recapture)
         for (NavLink* l : links) l->CaptureEnds();
-    for (NavLink* l : links) out.push_back({l->_worldStart, l->_worldEnd, std::max(agentRadius, l->_width * 0.5f), l->_bidirectional});
+    for (NavLink* l : links)
+        out.push_back({l->_worldStart, l->_worldEnd, std::max(agentRadius, l->_width * 0.5f), l->_bidirectional});
     return out;
 }
 
@@ -200,7 +201,8 @@ bool NavWorld::RequestTarget(NavAgent& a) {
     // path along the surface instead of planning a new one.
     const float dx = nearest[0] - ag->targetPos[0], dy = nearest[1] - ag->targetPos[1], dz = nearest[2] - ag->targetPos[2];
     if (ag->targetState == DT_CROWDAGENT_TARGET_VALID && ag->corridor.getPathCount() > 0 && !ag->partial &&
-        dx * dx + dy * dy + dz * dz < kCreep * kCreep && ag->corridor.moveTargetPosition(nearest, data->query.get(), &data->filter)) {
+        dx * dx + dy * dy + dz * dz < kCreep * kCreep &&
+        ag->corridor.moveTargetPosition(nearest, data->query.get(), &data->filter)) {
         dtVcopy(ag->targetPos, ag->corridor.getTarget());
         ag->targetRef = ag->corridor.getLastPoly();
         return true;

@@ -17,8 +17,7 @@ std::string HeaderProblem(std::string_view name, std::string_view value) {
     for (unsigned char c : name)
         if (!IsTokenChar(c)) return "header name \"" + std::string(name) + "\" holds a character not allowed there";
     for (unsigned char c : value)
-        if (c == '\r' || c == '\n' || c == '\0')
-            return "header \"" + std::string(name) + "\" holds a line break or a NUL";
+        if (c == '\r' || c == '\n' || c == '\0') return "header \"" + std::string(name) + "\" holds a line break or a NUL";
     return {};
 }
 

@@ -54,8 +54,7 @@ uint64_t HttpClientCore::Send(HttpRequest request, HttpCallback callback) {
 }
 
 bool HttpClientCore::IsPending(uint64_t id) const {
-    return _inFlight.contains(id) ||
-           std::any_of(_ended.begin(), _ended.end(), [id](const Ended& e) { return e.id == id; });
+    return _inFlight.contains(id) || std::any_of(_ended.begin(), _ended.end(), [id](const Ended& e) { return e.id == id; });
 }
 
 void HttpClientCore::Cancel(uint64_t id) {

@@ -21,8 +21,8 @@ struct ClosestPressing : btCollisionWorld::ConvexResultCallback {
 
     bool needsCollision(btBroadphaseProxy* proxy) const override { return Accepted(accept, proxy); }
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
-        btVector3 n = normalInWorldSpace ? r.m_hitNormalLocal
-                                         : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+        btVector3 n =
+            normalInWorldSpace ? r.m_hitNormalLocal : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
         if (n.length2() < 1e-12f) return m_closestHitFraction;
         n.normalize();
         // Touching a surface while moving along it or away from it is no hit.
@@ -46,8 +46,8 @@ struct DeepestContact : btCollisionWorld::ContactResultCallback {
     btVector3 push{0, 0, 0};
 
     bool needsCollision(btBroadphaseProxy* proxy) const override { return Accepted(accept, proxy); }
-    btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* a, int, int, const btCollisionObjectWrapper*, int,
-                             int) override {
+    btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* a, int, int, const btCollisionObjectWrapper*,
+                             int, int) override {
         if (cp.getDistance() >= std::min<btScalar>(depth, -1e-4f)) return 0;
         depth = cp.getDistance();
         // The normal points from the second object towards the first.

@@ -31,12 +31,9 @@ std::unique_ptr<btCollisionShape> PrimitiveShape(const WorldShape& s) {
             box->setMargin(std::min<btScalar>(0.01f, std::min({s.half.x, s.half.y, s.half.z}) * 0.5f));
             return box;
         }
-        case ShapeKind::Sphere:
-            return std::make_unique<btSphereShape>(std::max(s.radius, 1e-4f));
-        case ShapeKind::Capsule:
-            return std::make_unique<btCapsuleShape>(std::max(s.radius, 1e-4f), 2 * s.halfSegment);
-        case ShapeKind::Mesh:
-            break;
+        case ShapeKind::Sphere: return std::make_unique<btSphereShape>(std::max(s.radius, 1e-4f));
+        case ShapeKind::Capsule: return std::make_unique<btCapsuleShape>(std::max(s.radius, 1e-4f), 2 * s.halfSegment);
+        case ShapeKind::Mesh: break;
     }
     return nullptr;
 }
@@ -65,7 +62,8 @@ BulletWorld::BulletWorld(Vec3 gravity)
 
 BulletWorld::~BulletWorld() {
     // Objects still in the world belong to their records; the server destroys those first.
-    for (int i = _world->getNumCollisionObjects() - 1; i >= 0; --i) _world->removeCollisionObject(_world->getCollisionObjectArray()[i]);
+    for (int i = _world->getNumCollisionObjects() - 1; i >= 0; --i)
+        _world->removeCollisionObject(_world->getCollisionObjectArray()[i]);
 }
 
 std::unique_ptr<BulletObject> BulletWorld::Create(uint32_t id, const ColliderShape& local, const WorldShape& shape, Vec3 scale,
@@ -221,9 +219,7 @@ void BulletWorld::GetPose(const BulletObject& o, Vec3& position, Quat& rotation)
 
 bool BulletWorld::IsAwake(const BulletObject& o) const { return o.body && o.dynamic && o.body->isActive(); }
 Vec3 BulletWorld::Velocity(const BulletObject& o) const { return o.body ? FromBt(o.body->getLinearVelocity()) : Vec3{}; }
-Vec3 BulletWorld::AngularVelocity(const BulletObject& o) const {
-    return o.body ? FromBt(o.body->getAngularVelocity()) : Vec3{};
-}
+Vec3 BulletWorld::AngularVelocity(const BulletObject& o) const { return o.body ? FromBt(o.body->getAngularVelocity()) : Vec3{}; }
 
 void BulletWorld::SetVelocity(BulletObject& o, Vec3 v) {
     if (!o.body || !o.dynamic) return;

@@ -150,9 +150,9 @@ void BulletWorld::RayQuery(Vec3 from, Vec3 to, F&& visit) {
     cb.length = (b - a).length();
     if (cb.length <= 0) return;
     const btVector3 dir = (b - a) / cb.length;
-    cb.m_rayDirectionInverse = btVector3(dir[0] == 0 ? btScalar(1e30) : btScalar(1) / dir[0],
-                                         dir[1] == 0 ? btScalar(1e30) : btScalar(1) / dir[1],
-                                         dir[2] == 0 ? btScalar(1e30) : btScalar(1) / dir[2]);
+    cb.m_rayDirectionInverse =
+        btVector3(dir[0] == 0 ? btScalar(1e30) : btScalar(1) / dir[0], dir[1] == 0 ? btScalar(1e30) : btScalar(1) / dir[1],
+                  dir[2] == 0 ? btScalar(1e30) : btScalar(1) / dir[2]);
     cb.m_signs[0] = cb.m_rayDirectionInverse[0] < 0;
     cb.m_signs[1] = cb.m_rayDirectionInverse[1] < 0;
     cb.m_signs[2] = cb.m_rayDirectionInverse[2] < 0;

@@ -2,8 +2,8 @@
 // The motion of a character controller's capsule through the solid colliders: collide and
 // slide, a step up before the sideways part and back down after it, slopes judged by the
 // surface under the contact rather than by the rounded contact normal.
-#include "platform/physics/CollisionFlags.h"
 #include "platform/math/Vec.h"
+#include "platform/physics/CollisionFlags.h"
 
 namespace Platform {
 

@@ -238,8 +238,7 @@ void PhysicsWorld::Dispatch() {
                     DeliverTo(b->Object(), "OnCollisionEnter", [&](Component& c) { c.OnCollisionEnter(forB); });
                 break;
             }
-            case EventKind::Enter2D:
-                break;
+            case EventKind::Enter2D: break;
         }
     }
 }

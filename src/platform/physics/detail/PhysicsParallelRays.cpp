@@ -89,8 +89,8 @@ std::vector<RaycastHit> PhysicsWorld::RayCastParallel(std::span<const Vec3> orig
 
     // Buckets of about two origins each.
     const float spanU = uMax - uMin, spanV = vMax - vMin;
-    const float cell = std::max({std::sqrt(spanU * spanV * 2.0f / static_cast<float>(origins.size())),
-                                 std::max(spanU, spanV) / 4096.0f, 1e-3f});
+    const float cell =
+        std::max({std::sqrt(spanU * spanV * 2.0f / static_cast<float>(origins.size())), std::max(spanU, spanV) / 4096.0f, 1e-3f});
     const int nu = std::clamp(static_cast<int>(spanU / cell) + 1, 1, 4096);
     const int nv = std::clamp(static_cast<int>(spanV / cell) + 1, 1, 4096);
     auto bucketU = [&](float x) { return std::clamp(static_cast<int>((x - uMin) / cell), 0, nu - 1); };
@@ -100,7 +100,7 @@ std::vector<RaycastHit> PhysicsWorld::RayCastParallel(std::span<const Vec3> orig
     for (size_t id = 0; id < records.size(); ++id) {
         const Record& r = records[id];
         if (!Accepts(static_cast<uint32_t>(id), mask, triggers)) continue;
-        Candidate c{static_cast<uint32_t>(id), 1e30f, -1e30f, 1e30f, -1e30f, 1e30f, -1e30f, {}, {},
+        Candidate c{static_cast<uint32_t>(id),      1e30f, -1e30f, 1e30f, -1e30f, 1e30f, -1e30f, {}, {},
                     r.shape.kind == ShapeKind::Mesh};
         float magnitude = extent;
         for (int k = 0; k < 8; ++k) {

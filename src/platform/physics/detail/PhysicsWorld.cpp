@@ -92,7 +92,8 @@ void PhysicsWorld::Remove(Collider& c) {
 
 void PhysicsWorld::Unwatch(Collider& c) {
     for (auto& comp : c.Object().Components())
-        if (auto* other = dynamic_cast<Collider*>(comp.get()); other && other != &c && other->_world == this && other->_record >= 0)
+        if (auto* other = dynamic_cast<Collider*>(comp.get());
+            other && other != &c && other->_world == this && other->_record >= 0)
             return;  // the transform still has a registered collider
     c.Tf().Watch(hookId, false);
 }

@@ -64,12 +64,12 @@ struct PhysicsWorld {
     bool SolidRay(const Collider* self, Vec3 origin, Vec3 direction, float maxDistance, RaycastHit& hit);
 
     struct Record {
-        Collider* collider = nullptr;  // null while the slot is free
+        Collider* collider = nullptr;                         // null while the slot is free
         std::unique_ptr<PhysicsDetail::BulletObject> bullet;  // null for grid entries
         PhysicsDetail::WorldShape shape;
         Bounds bounds;
-        uint32_t stamp = 0;              // last query that visited it
-        int32_t movingSlot = -1;         // index in `moving`
+        uint32_t stamp = 0;       // last query that visited it
+        int32_t movingSlot = -1;  // index in `moving`
         bool inGrid = false;
         bool moving = false;    // has a rigid body, or has moved since it was registered
         bool promoted = false;  // moved by its transform
@@ -119,9 +119,7 @@ struct PhysicsWorld {
     bool RayRecord(uint32_t id, Vec3 origin, Vec3 direction, float maxDistance, float& distance, Vec3& normal);
 
     static void OnTransformChanged(Transform& t);
-    static uint64_t Key(uint32_t a, uint32_t b) {
-        return a < b ? (uint64_t{a} << 32) | b : (uint64_t{b} << 32) | a;
-    }
+    static uint64_t Key(uint32_t a, uint32_t b) { return a < b ? (uint64_t{a} << 32) | b : (uint64_t{b} << 32) | a; }
 
     PhysicsSettings settings;
     int hookId = -1;
@@ -137,7 +135,7 @@ struct PhysicsWorld {
     std::vector<uint32_t> moving;
     std::vector<Pair> pairs;
     std::unordered_map<uint64_t, uint32_t> pairIndex;
-    std::unordered_set<uint64_t> collisions;  // touching body pairs of the last step
+    std::unordered_set<uint64_t> collisions;             // touching body pairs of the last step
     std::unordered_map<uint32_t, Vec3> preStepVelocity;  // of the simulated bodies: a collision's impact speed
     std::vector<PhysicsDetail::ContactInfo> contactScratch;
     std::vector<uint32_t> partnerScratch;

@@ -10,9 +10,7 @@ namespace {
 
 float MaxAbs(float a, float b) { return std::max(std::fabs(a), std::fabs(b)); }
 
-Vec3 Component(const Vec3 axes[3], Vec3 v) {
-    return {Vec3::Dot(v, axes[0]), Vec3::Dot(v, axes[1]), Vec3::Dot(v, axes[2])};
-}
+Vec3 Component(const Vec3 axes[3], Vec3 v) { return {Vec3::Dot(v, axes[0]), Vec3::Dot(v, axes[1]), Vec3::Dot(v, axes[2])}; }
 
 float SqrDistancePointBox(Vec3 p, const WorldShape& box) {
     Vec3 l = Component(box.axes, p - box.center);
@@ -214,8 +212,7 @@ WorldShape MakeWorldShape(const ColliderShape& local, Vec3 position, Quat rotati
             s.axes[0] = dir;  // capsules keep only their axis
             break;
         }
-        case ShapeKind::Mesh:
-            break;
+        case ShapeKind::Mesh: break;
     }
     return s;
 }
@@ -234,8 +231,7 @@ WorldShape SphereShape(Vec3 center, float radius) {
 
 Bounds ShapeBounds(const WorldShape& s) {
     switch (s.kind) {
-        case ShapeKind::Sphere:
-            return Bounds::Around(s.center, {s.radius, s.radius, s.radius});
+        case ShapeKind::Sphere: return Bounds::Around(s.center, {s.radius, s.radius, s.radius});
         case ShapeKind::Capsule: {
             Vec3 e{std::fabs(s.axes[0].x) * s.halfSegment + s.radius, std::fabs(s.axes[0].y) * s.halfSegment + s.radius,
                    std::fabs(s.axes[0].z) * s.halfSegment + s.radius};
@@ -251,8 +247,7 @@ Bounds ShapeBounds(const WorldShape& s) {
             }
             return Bounds::Around(s.center, e);
         }
-        case ShapeKind::Mesh:
-            break;
+        case ShapeKind::Mesh: break;
     }
     return Bounds::Around(s.center, {});
 }
@@ -338,8 +333,7 @@ bool RayShape(const WorldShape& s, Vec3 o, Vec3 d, float maxDistance, float& dis
             normal = bestNormal;
             break;
         }
-        case ShapeKind::Mesh:
-            return false;
+        case ShapeKind::Mesh: return false;
     }
     distance = t;
     return true;
