@@ -9,18 +9,10 @@
 namespace Core {
 namespace {
 
-[[maybe_unused]] Platform::Camera* CameraOf(Platform::Camera* c) { return c; }
-[[maybe_unused]] Platform::Camera* CameraOf(const Platform::Ref<Platform::Camera>& c) { return c.Get(); }
-
-template <class C>
-Platform::Camera* CurrentCameraOf(C* cam) {
-    if constexpr (requires { cam->CamCurrent; }) return cam ? CameraOf(cam->CamCurrent) : nullptr;
-    else return nullptr;
-}
-
 // The camera of the game's camera manager; the main camera while the game has none yet.
 Platform::Camera* GameCamera(ICoreGame& game) {
-    Platform::Camera* cam = CurrentCameraOf(game.cam());
+    BaseCameraManager* manager = game.cam();
+    Platform::Camera* cam = manager ? manager->CamCurrent.Get() : nullptr;
     return cam ? cam : Platform::Camera::Main();
 }
 

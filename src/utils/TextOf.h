@@ -26,17 +26,14 @@ std::string TypeNameOf(const std::type_info& type);
 
 inline std::string BoolText(bool value) { return value ? "True" : "False"; }
 
+// The text form of a value: the basic types have theirs, every other type gives its ToString().
 template <class T>
 std::string TextOf(const T& value) {
-    if constexpr (requires {
-                      { value.ToString() } -> std::convertible_to<std::string>;
-                  })
-        return value.ToString();
-    else if constexpr (std::is_same_v<T, bool>) return BoolText(value);
+    if constexpr (std::is_same_v<T, bool>) return BoolText(value);
     else if constexpr (std::is_floating_point_v<T>) return FloatText(value);
     else if constexpr (std::is_arithmetic_v<T>) return std::to_string(value);
     else if constexpr (std::is_convertible_v<const T&, std::string_view>) return std::string(std::string_view(value));
-    else return TypeNameOf(typeid(value));
+    else return value.ToString();
 }
 
 }  // namespace Core

@@ -139,12 +139,12 @@ private:
     template <class T>
     static std::string ElementText(const T& e) {
         if constexpr (std::is_pointer_v<T>) return e ? TextOf(*e) : std::string("nullElement");
-        else if constexpr (requires {
-                               e.first;
-                               e.second;
-                           })
-            return ElementText(e.first) + ": " + ElementText(e.second);
         else return TextOf(e);
+    }
+    // A dictionary entry: "key: value".
+    template <class K, class V>
+    static std::string ElementText(const std::pair<K, V>& e) {
+        return ElementText(e.first) + ": " + ElementText(e.second);
     }
     static std::string FullText(const Platform::SceneObject* object);
     static std::string FullText(const Platform::Component* component);

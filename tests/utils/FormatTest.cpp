@@ -1,6 +1,8 @@
 // Number formats, hexadecimal digits and colours.
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "frame/support/LogLines.h"
 #include "platform/log/Log.h"
 #include "utils/Tools.h"
@@ -14,6 +16,7 @@ struct Chance : IRandomizable {
     explicit Chance(float c) : chance(c) {}
     float chance;
     float RandomChance() const override { return chance; }
+    std::string ToString() const { return "chance"; }
 };
 
 TEST(FormatTest, FormatsByKind) {
@@ -69,8 +72,9 @@ TEST(FormatTest, DebugListings) {
     const std::string* missing = nullptr;
     const std::string b = "b";
     EXPECT_EQ(Tools::GetFullInfo(std::vector<const std::string*>{missing, &b}), "#2\nnullElement\nb\n");
+    EXPECT_EQ(Tools::GetFullInfo(std::map<std::string, int>{{"a", 1}, {"b", 2}}, false), "a: 1, b: 2, ");
     Chance one(0.5f);
-    EXPECT_EQ(Tools::GetFullInfoWithRandomChance(std::vector<Chance*>{&one}), "#1\nCore::(anonymous namespace)::Chance(0.5)\n");
+    EXPECT_EQ(Tools::GetFullInfoWithRandomChance(std::vector<Chance*>{&one}), "#1\nchance(0.5)\n");
 }
 
 }  // namespace

@@ -66,10 +66,9 @@ private:
     friend class SceneObject;
     friend class RoutineScheduler;
 
-    enum : uint8_t { kFrame = 1, kFixed = 2, kLate = 4, kFirst = 8 };
+    enum : uint8_t { kFrame = 1, kFixed = 2, kLate = 4 };
 
-    // The per-frame callbacks (and the first frame) T overrides, known when it is added: the
-    // others are never visited.
+    // The per-frame callbacks T overrides, known when it is added: the others are never visited.
     // A callback T redeclares out of reach of this check counts as overridden; the first call
     // of a base version still takes the component off its list.
     template <class T>
@@ -90,18 +89,13 @@ private:
         } else {
             wants |= kLate;
         }
-        if constexpr (requires { &T::OnFirstFrame; }) {
-            if constexpr (!std::is_same_v<decltype(&T::OnFirstFrame), void (Component::*)()>) wants |= kFirst;
-        } else {
-            wants |= kFirst;
-        }
         return wants;
     }
 
     SceneObject* _object = nullptr;
     int32_t _slots[3] = {-1, -1, -1};  // positions in the engine's frame, fixed-step and late lists
     uint32_t _routineCount = 0;
-    uint8_t _wants = kFrame | kFixed | kLate | kFirst;
+    uint8_t _wants = kFrame | kFixed | kLate;
     bool _enabled = true;
     bool _created = false;
     bool _active = false;

@@ -84,13 +84,7 @@ void Engine::UpdateActivation(Component& c) {
     c._active = want;
     if (want) {
         Register(c);
-        // A component with no first frame and no per-frame callback has nothing to wait for:
-        // the blades of a lawn, by the tens of thousands, skip the first-frame queue.
-        if (!c._started) {
-            if (c._wants & (Component::kFirst | Component::kFrame | Component::kFixed | Component::kLate))
-                _pendingStart.emplace_back(&c);
-            else c._started = true;
-        }
+        if (!c._started) _pendingStart.emplace_back(&c);
         Invoke(c, &Component::OnActivate, "OnActivate");
     } else {
         Unregister(c);
