@@ -11,6 +11,7 @@
 #include <chrono>
 #include <cmath>
 #include <filesystem>
+#include <memory>
 #include <thread>
 #include <vector>
 
@@ -223,18 +224,27 @@ void GrassSpawn200Staged(benchmark::State& state) {
 }
 BENCHMARK(GrassSpawn200Staged)->Iterations(5)->Unit(benchmark::kMillisecond);
 
-// The same on the largest authored level, with its crew on it.
-void Level10Spawn(benchmark::State& state) {
+// The largest authored level with a crew of five on it, its grass grown; none (the benchmark
+// skipped with the reason) when it cannot be had.
+std::unique_ptr<GameStage> Level10Stage(benchmark::State& state) {
     const CustomGame::LevelFileResult file = CustomGame::LevelFile::Load(std::filesystem::path(LC_LEVELS_DIR) / "level10.json");
     if (!file.ok) {
         state.SkipWithError(file.error.c_str());
-        return;
+        return nullptr;
     }
-    GameStage stage(file.level, 5, 100);
-    if (!stage.Ready()) {
+    auto stage = std::make_unique<GameStage>(file.level, 5, 100);
+    if (!stage->Ready()) {
         state.SkipWithError("the level did not grow its grass");
-        return;
+        return nullptr;
     }
+    return stage;
+}
+
+// The same on the largest authored level, with its crew on it.
+void Level10Spawn(benchmark::State& state) {
+    const std::unique_ptr<GameStage> staged = Level10Stage(state);
+    if (!staged) return;
+    GameStage& stage = *staged;
     RegrowAndStep(state, stage);
 }
 BENCHMARK(Level10Spawn)->Iterations(5)->Unit(benchmark::kMillisecond);
@@ -244,16 +254,9 @@ BENCHMARK(Level10Spawn)->Iterations(5)->Unit(benchmark::kMillisecond);
 // 60 Hz frame the display gives, so that work moved off the frame thread gets the time it has in
 // the running game. The longest frame is the hitch a player sees.
 void Level10SpawnFrames(benchmark::State& state) {
-    const CustomGame::LevelFileResult file = CustomGame::LevelFile::Load(std::filesystem::path(LC_LEVELS_DIR) / "level10.json");
-    if (!file.ok) {
-        state.SkipWithError(file.error.c_str());
-        return;
-    }
-    GameStage stage(file.level, 5, 100);
-    if (!stage.Ready()) {
-        state.SkipWithError("the level did not grow its grass");
-        return;
-    }
+    const std::unique_ptr<GameStage> staged = Level10Stage(state);
+    if (!staged) return;
+    GameStage& stage = *staged;
     stage.Play();
     for (int i = 0; i < 30; ++i) stage.Engine().Step();
     constexpr auto kPeriod = std::chrono::microseconds(16667);

@@ -14,17 +14,13 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 namespace {
 
-void LittleEndian(std::string& out, uint32_t v) {
-    for (int i = 0; i < 4; ++i) out += static_cast<char>((v >> (8 * i)) & 0xFF);
-}
-
 // The input as a payload under a true header, so that the fuzzer gets past the checksum and
 // into the event lists themselves.
 std::string Framed(std::string_view payload) {
     std::string file = "LCEVENTS";
-    LittleEndian(file, EventFileCodec::kVersion);
-    LittleEndian(file, static_cast<uint32_t>(payload.size()));
-    LittleEndian(file, EventFileCodec::Crc32(payload));
+    Fuzz::LittleEndian(file, EventFileCodec::kVersion);
+    Fuzz::LittleEndian(file, static_cast<uint32_t>(payload.size()));
+    Fuzz::LittleEndian(file, EventFileCodec::Crc32(payload));
     file += payload;
     return file;
 }

@@ -17,10 +17,6 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 namespace {
 
-void LittleEndian(std::string& out, uint32_t v) {
-    for (int i = 0; i < 4; ++i) out += static_cast<char>((v >> (8 * i)) & 0xFF);
-}
-
 // The input's pieces (split at "#|#") as record bodies under a true header and true frames, so
 // that the fuzzer gets past the checksums and into the records themselves.
 std::string Framed(std::string_view input) {
@@ -29,8 +25,8 @@ std::string Framed(std::string_view input) {
     for (size_t at = 0; at <= input.size();) {
         const size_t end = std::min(input.find(kSplit, at), input.size());
         const std::string_view body = input.substr(at, end - at);
-        LittleEndian(file, static_cast<uint32_t>(body.size()));
-        LittleEndian(file, EventFileCodec::Crc32(body));
+        Fuzz::LittleEndian(file, static_cast<uint32_t>(body.size()));
+        Fuzz::LittleEndian(file, EventFileCodec::Crc32(body));
         file += body;
         at = end + kSplit.size();
     }

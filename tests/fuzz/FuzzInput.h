@@ -19,6 +19,11 @@ inline std::string_view Text(const uint8_t* data, size_t size) { return {reinter
 
 inline void QuietLog() { Platform::Log::SetTerminalEnabled(false); }
 
+// Appends `v` as four little-endian bytes, as the event file and the journal frame their records.
+inline void LittleEndian(std::string& out, uint32_t v) {
+    for (int i = 0; i < 4; ++i) out += static_cast<char>((v >> (8 * i)) & 0xFF);
+}
+
 // One file per fuzzing process, rewritten for each input, removed at exit.
 class ScratchFile {
 public:
