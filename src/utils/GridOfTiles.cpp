@@ -1,6 +1,7 @@
 #include "utils/GridOfTiles.h"
 
 #include <string>
+#include <string_view>
 
 #include "platform/log/Log.h"
 #include "platform/scene/Transform.h"
@@ -33,21 +34,22 @@ Platform::Vec3 GridOfTiles::GetPosLocalOfTile(int x_, int y_) const {
 Platform::Vec3 GridOfTiles::GetPosWorldOfTile(int x_, int y_) const { return Tf().TransformPoint(GetPosLocalOfTile(x_, y_)); }
 
 int GridOfTiles::GetIdxInGridFromXY(int x_, int y_) const {
-    const std::string oor = "[GridOfTiles] GetIdxInGridFromXY OOR ";
+    // Only the out-of-range paths build a text: the index is asked for in loops over tiles.
+    constexpr std::string_view oor = "[GridOfTiles] GetIdxInGridFromXY OOR ";
     if (x_ < 0) {
-        Platform::Log::Error(oor + "x_: " + std::to_string(x_));
+        Platform::Log::Error(std::string(oor) + "x_: " + std::to_string(x_));
         return 0;
     }
     if (x_ >= _nbTilesX) {
-        Platform::Log::Error(oor + "x_: " + std::to_string(x_) + " but _nbTilesX: " + std::to_string(_nbTilesX));
+        Platform::Log::Error(std::string(oor) + "x_: " + std::to_string(x_) + " but _nbTilesX: " + std::to_string(_nbTilesX));
         return 0;
     }
     if (y_ < 0) {
-        Platform::Log::Error(oor + "y_: " + std::to_string(y_));
+        Platform::Log::Error(std::string(oor) + "y_: " + std::to_string(y_));
         return 0;
     }
     if (y_ >= _nbTilesY) {
-        Platform::Log::Error(oor + "y_: " + std::to_string(y_) + " but _nbTilesY: " + std::to_string(_nbTilesY));
+        Platform::Log::Error(std::string(oor) + "y_: " + std::to_string(y_) + " but _nbTilesY: " + std::to_string(_nbTilesY));
         return 0;
     }
     return x_ + y_ * _nbTilesX;
