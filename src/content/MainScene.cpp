@@ -24,7 +24,7 @@
 #include "publishing/sender/GameEventSender.h"
 #include "ui/CoreScreensAuthoring.h"
 #include "ui/CoreUIManager.h"
-#include "ui/TransitionManager.h"
+#include "presentation/TransitionManager.h"
 
 namespace Content {
 namespace {

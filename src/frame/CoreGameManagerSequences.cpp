@@ -32,7 +32,7 @@
 #include "publishing/monitors/CriticalFramerateEventSenderImpl.h"
 #include "publishing/monitors/FpsManagerBehavior.h"
 #include "ui/CoreUIManager.h"
-#include "ui/TransitionManager.h"
+#include "presentation/TransitionManager.h"
 #include "utils/MathTools.h"
 
 namespace Core {

@@ -22,7 +22,7 @@
 #include "publishing/monitors/FpsManagerBehavior.h"
 #include "publishing/sender/GameEventSender.h"
 #include "ui/CoreUIManager.h"
-#include "ui/TransitionManager.h"
+#include "presentation/TransitionManager.h"
 
 namespace Core::Testing {
 

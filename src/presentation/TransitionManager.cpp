@@ -1,6 +1,6 @@
 // Stand-in transitions: the instance every transition routine runs on, and the reset that stops
 // them all at a new game.
-#include "ui/TransitionManager.h"
+#include "presentation/TransitionManager.h"
 
 #include "platform/log/Log.h"
 
