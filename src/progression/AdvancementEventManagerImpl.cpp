@@ -1,21 +1,8 @@
-// The stand-in progression services' logged operations.
+#include "progression/AdvancementEventManagerImpl.h"
+
 #include <stdexcept>
 
 #include "platform/log/Log.h"
-#include "progression/AdvancementEventManagerImpl.h"
-#include "progression/QuestManager.h"
-#include "progression/TutorialManager.h"
-
-namespace Core {
-
-void TutorialManager::Init(ICoreGame& game_) {
-    _game = &game_;
-    Platform::Log::Info("[TutorialManager] Init");
-}
-
-void QuestManager::Load() { Platform::Log::Info("[QuestManager] Load"); }
-
-}  // namespace Core
 
 namespace ScriptsCore::Tools {
 
