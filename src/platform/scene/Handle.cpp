@@ -1,46 +1,45 @@
 #include "platform/scene/Handle.h"
 
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <new>
+
 namespace Platform {
 
-std::vector<Trackable*>& HandleTable::Ptrs() {
-    static std::vector<Trackable*> ptrs{nullptr};
-    return ptrs;
-}
-
-std::vector<uint32_t>& HandleTable::Gens() {
-    static std::vector<uint32_t> gens{1};
-    return gens;
-}
-
-uint32_t& HandleTable::FreeHead() {
-    static uint32_t head = 0;
-    return head;
+void HandleTable::Grow() {
+    const uint32_t capacity = std::max<uint32_t>(1024, _capacity * 2);
+    auto* slots = static_cast<Slot*>(std::malloc(sizeof(Slot) * capacity));
+    if (!slots) throw std::bad_alloc();
+    if (_count > 0) std::memcpy(slots, _slots, sizeof(Slot) * _count);
+    std::free(_slots);
+    _slots = slots;
+    _capacity = capacity;
 }
 
 uint32_t HandleTable::Acquire(Trackable* target) {
-    auto& ptrs = Ptrs();
-    auto& gens = Gens();
-    uint32_t& head = FreeHead();
-    if (head != 0) {
-        uint32_t index = head;
-        // A free slot's pointer field holds the next free index.
-        head = static_cast<uint32_t>(reinterpret_cast<uintptr_t>(ptrs[index]));
-        ptrs[index] = target;
+    if (_count == 0) {
+        Grow();
+        _slots[0] = {nullptr, 1};
+        _count = 1;
+    }
+    if (_freeHead != 0) {
+        const uint32_t index = _freeHead;
+        _freeHead = static_cast<uint32_t>(reinterpret_cast<uintptr_t>(_slots[index].target));
+        _slots[index].target = target;
         return index;
     }
-    ptrs.push_back(target);
-    gens.push_back(1);
-    return static_cast<uint32_t>(ptrs.size() - 1);
+    if (_count == _capacity) Grow();
+    _slots[_count] = {target, 1};
+    return _count++;
 }
 
 void HandleTable::Release(uint32_t index) {
-    auto& ptrs = Ptrs();
-    auto& gens = Gens();
     // A new generation invalidates every Ref to the old occupant; 0 is never a live generation.
-    if (++gens[index] == 0) gens[index] = 1;
-    uint32_t& head = FreeHead();
-    ptrs[index] = reinterpret_cast<Trackable*>(static_cast<uintptr_t>(head));
-    head = index;
+    Slot& slot = _slots[index];
+    if (++slot.generation == 0) slot.generation = 1;
+    slot.target = reinterpret_cast<Trackable*>(static_cast<uintptr_t>(_freeHead));
+    _freeHead = index;
 }
 
 }  // namespace Platform

@@ -2,7 +2,6 @@
 // Weak, generation-checked handles. Every scene object and component owns a slot in one table;
 // a Ref remembers (slot, generation) and reads empty once the target has been destroyed.
 #include <cstdint>
-#include <vector>
 
 namespace Platform {
 
@@ -12,16 +11,25 @@ class HandleTable {
 public:
     static uint32_t Acquire(Trackable* target);
     static void Release(uint32_t index);
+    // Inline and one memory read: every Ref::Get of every frame comes through here.
     static Trackable* Resolve(uint32_t index, uint32_t generation) {
-        return index < Gens().size() && Gens()[index] == generation ? Ptrs()[index] : nullptr;
+        return index < _count && _slots[index].generation == generation ? _slots[index].target : nullptr;
     }
-    static uint32_t Generation(uint32_t index) { return Gens()[index]; }
+    static uint32_t Generation(uint32_t index) { return _slots[index].generation; }
 
 private:
-    // Parallel arrays keep a slot at 12 bytes; slot 0 is never handed out.
-    static std::vector<Trackable*>& Ptrs();
-    static std::vector<uint32_t>& Gens();
-    static uint32_t& FreeHead();
+    // A slot's target and generation side by side. A free slot's target field holds the next
+    // free index. Slot 0 is never handed out. Plain constant-initialized storage: objects made
+    // during static initialization find the table ready.
+    struct Slot {
+        Trackable* target;
+        uint32_t generation;
+    };
+    static void Grow();
+    static inline constinit Slot* _slots = nullptr;
+    static inline constinit uint32_t _count = 0;
+    static inline constinit uint32_t _capacity = 0;
+    static inline constinit uint32_t _freeHead = 0;
 };
 
 class Trackable {
