@@ -1,6 +1,8 @@
 #include "platform/scene/Layers.h"
 
 #include <array>
+#include <functional>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -26,9 +28,15 @@ std::array<std::string, Layers::Count>& LayerNames() {
     return names;
 }
 
+// Looked up by string_view without building a string: every instantiated blade sets its tag.
+struct TagHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+};
+
 struct TagTable {
     std::vector<std::string> names{"Untagged"};
-    std::unordered_map<std::string, uint16_t> ids{{"Untagged", 0}};
+    std::unordered_map<std::string, uint16_t, TagHash, std::equal_to<>> ids{{"Untagged", 0}};
 };
 
 TagTable& TagState() {
@@ -81,7 +89,7 @@ uint32_t Layers::Mask(std::initializer_list<std::string_view> names) {
 
 uint16_t Tags::Intern(std::string_view tag) {
     auto& t = TagState();
-    auto it = t.ids.find(std::string(tag));
+    auto it = t.ids.find(tag);
     if (it != t.ids.end()) return it->second;
     auto id = static_cast<uint16_t>(t.names.size());
     t.names.emplace_back(tag);
