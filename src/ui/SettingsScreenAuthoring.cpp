@@ -24,6 +24,8 @@ constexpr Vec2 kButtonSize{560, 130};
 constexpr float kLabelSize = 60;
 constexpr Color kTrack{0.05f, 0.1f, 0.06f, 1};
 constexpr Color kMuted{1, 1, 1, 0.55f};
+// Opaque, unlike the HUD's own panel: the shop cards of the game's HUD must not show through.
+constexpr Color kScreenWindow{kWindow.r, kWindow.g, kWindow.b, 1};
 
 // A button whose label is a localized text; returns the button and, in `label`, its text.
 Button& TextButton(SceneObject& window, const char* name, float y, Color color, EnumTextType text, Text*& label) {
@@ -39,7 +41,9 @@ Slider& VolumeSlider(SceneObject& window, float y) {
     Box(track, kTrack, true);
     SceneObject& fill = Node(track, "Fill", {{0, 0.5f}, {0, 0}, {0, 0}});
     Box(fill, kFill);
-    SceneObject& handle = Node(track, "Handle", {{0, 0.5f}, {0, 0}, {84, 84}});
+    SceneObject& handle = Node(track, "Handle", {{0, 0.5f}, {0, 0}, {64, 72}});
+    // Centred on the value, whatever anchor the slider gives it.
+    handle.Get<UiRect>()->SetPivot({0.5f, 0.5f});
     Box(handle, Color::White());
     Slider& slider = track.AddComponent<Slider>();
     slider.SetMinValue(0);
@@ -57,27 +61,27 @@ CoreSettingsScreenBehavior& BuildSettingsScreen(SceneObject& panel, CoreUIManage
     root.SetActive(false);
     Box(Stretched(root, "Backdrop"), kBackdrop, true);
     SceneObject& window = Node(root, "Window", {{0.5f, 0.5f}, {0, 0}, kWindowSize});
-    Box(window, kWindow, true);
+    Box(window, kScreenWindow, true);
 
     CoreSettingsScreenBehavior& screen = root.AddComponent<CoreSettingsScreenBehavior>();
     Label(Node(window, "Title", {{0.5f, 0.9f}, {0, 0}, {300, 150}}), "\u2699", 120);
 
-    SceneObject& volume = Node(window, "VolumeLabel", {{0.5f, 0.76f}, {0, 0}, {700, 90}});
+    SceneObject& volume = Node(window, "VolumeLabel", {{0.5f, 0.78f}, {0, 0}, {700, 90}});
     volume.AddComponent<LocalizedText>(EnumTextType::MenuSettings_Volume);
     screen._volumeText = Label(volume, EnumName(EnumTextType::MenuSettings_Volume), kLabelSize);
     screen._volumeSlider = VolumeSlider(window, 0.67f);
 
     Text* label = nullptr;
-    Button& help = TextButton(window, "HelpButton", 0.52f, kGo, EnumTextType::MenuSettings_HowToPlay, label);
+    Button& help = TextButton(window, "HelpButton", 0.55f, kGo, EnumTextType::MenuSettings_HowToPlay, label);
     const Ref<CoreUIManager> controller(&screens);
     help.OnClick().AddListener([controller] {
         if (CoreUIManager* c = controller.Get()) c->OnClickHelp();
     });
-    screen._displayStatsButton = TextButton(window, "StatsButton", 0.38f, kShade, EnumTextType::MenuSettings_ButShowStats, label);
+    screen._displayStatsButton = TextButton(window, "StatsButton", 0.4f, kShade, EnumTextType::MenuSettings_ButShowStats, label);
     screen._showStatsText = label;
 
     // The wipe button stands apart, in red: it deletes every saved preference.
-    SceneObject& wipe = Node(window, "ResetPreferences", {{0.5f, 0.2f}, {0, 0}, {kButtonSize.x, kButtonSize.y}});
+    SceneObject& wipe = Node(window, "ResetPreferences", {{0.5f, 0.23f}, {0, 0}, {kButtonSize.x, kButtonSize.y}});
     screen._resetPreferencesContainer = wipe;
     screen._resetPreferencesButton =
         LabelledButton(wipe, "ResetPreferencesButton", {{0.5f, 0.5f}, {0, 0}, {140, 120}}, kClose, "\u21BA", 80);
