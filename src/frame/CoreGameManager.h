@@ -98,7 +98,7 @@ public:
     bool OnFinalTriggerStay(ColliderLink& link, Platform::Collider& other);
     bool OnFinalCollisionEnter(ColliderLink& link, const Platform::Collision& collision);
     void ReloadEverything();
-    void OnClearPreferences();
+    void OnClearPreferences() override;
     // `milestones` absent: the metric's default milestones and step.
     void SetupAdvancementStrategy(ScriptsCore::Tools::AdvancementMetric metric,
                                   const std::optional<std::vector<float>>& milestones, float milestoneStep);

@@ -15,6 +15,7 @@
 #include "platform/scene/SceneObject.h"
 #include "presentation/SoundManager.h"
 #include "progression/CurrencyManager.h"
+#include "ui/CoreUIManager.h"
 
 namespace CustomGame {
 
@@ -94,6 +95,10 @@ void GameManager::DevKeys() {
         if (auto* currency = core.CurrencyManager())
             currency->SpendSoftCurrency(kDevSoftCurrencySpend, kSpendReason, kSpendItemType);
     if (Platform::Input::GetKeyDown(Key::D)) core.FailedLevel();
+    // The framework's settings screen: nothing of the lawn game's HUD opens it (its cog opens the
+    // canvas's own panel).
+    if (Platform::Input::GetKeyDown(Key::M))
+        if (Core::CoreUIManager* screens = core.UIManager.Get()) screens->ShowMenuSettings();
 }
 
 }  // namespace CustomGame

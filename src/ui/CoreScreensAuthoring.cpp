@@ -15,6 +15,7 @@
 #include "ui/CanvasManager.h"
 #include "ui/CoreUIManager.h"
 #include "ui/RevealAfter.h"
+#include "ui/SettingsScreenAuthoring.h"
 #include "ui/UiAuthoring.h"
 #include "ui/detail/ScreenParts.h"
 #include "utils/ICoreGame.h"
@@ -50,6 +51,7 @@ void Author(SceneObject& root, CoreUIManager& screens, CoreScreens& out) {
     panels.play = &ScreenParts::StartPanel(panel, canvas, target);
     panels.end = &ScreenParts::EndPanel(panel, canvas, target);
     ScreenParts::SettingsPanel(panel, canvas);
+    BuildSettingsScreen(panel, screens);
     ScreenParts::PopUps(panel, screens);
 
     canvas.StartObjectSpawned = panels.play;

@@ -8,9 +8,9 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Text.h"
 #include "presentation/SoundManager.h"
-#include "ui/BaseScreen.h"
 #include "ui/BaseUIManager.h"
 #include "ui/CanvasManager.h"
+#include "ui/CoreSettingsScreenBehavior.h"
 #include "ui/FrameCalls.h"
 #include "ui/LocalizedText.h"
 #include "utils/ICoreGame.h"
@@ -36,8 +36,11 @@ void CoreUIManager::Init(ICoreGame& game_) {
     _game = &game_;
     _isShowingPopUp = false;
     if (BaseUIManager* ui = uiManagerSpecific()) ui->Init(game_);
-    // The frame leaves the settings screen's wiring to start-up: follow its visibility once.
-    if (BaseScreen* screen = _settingsScreen.Get(); screen && !(_subscribedScreen == _settingsScreen)) {
+    // The frame leaves the settings screen's wiring to start-up: initialise it with the game and
+    // follow its visibility, once each.
+    CoreSettingsScreenBehavior* screen = _settingsScreen.Get();
+    if (screen && !screen->IsInit()) screen->Init(game_);
+    if (screen && !(_subscribedScreen == _settingsScreen)) {
         Platform::Ref<CoreUIManager> self(this);
         screen->ScreenVisibilityChanged.AddListener([self](ScreenVisibilityState state) {
             if (CoreUIManager* me = self.Get()) me->SettingsScreenVisibilityStateChanged(state);

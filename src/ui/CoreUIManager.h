@@ -22,8 +22,8 @@ namespace Core {
 
 class ICoreGame;
 class BaseUIManager;
-class BaseScreen;
 class CanvasManager;
+class CoreSettingsScreenBehavior;
 
 class CoreUIManager : public Platform::Component {
 public:
@@ -32,7 +32,7 @@ public:
     // Scene data for the game's texts; no behaviour reads them.
     Platform::Color colTxtNormal = Platform::Color::White();
     Platform::Color colTxtRecord{1.0f, 0.84f, 0.2f, 1};
-    Platform::Ref<BaseScreen> _settingsScreen;
+    Platform::Ref<CoreSettingsScreenBehavior> _settingsScreen;
     Platform::Ref<Platform::Button> butMenuSettings;
     Platform::Ref<Platform::SceneObject> objPopUpWaiting;
     Platform::Ref<Platform::Image> imgPopUpWaitingRotates;
@@ -53,7 +53,8 @@ public:
     SoundSettings soundClickHelp;
 
     // ---- Called by the frame ----------------------------------------------------------------
-    // Also subscribes to the settings screen's visibility and localizes the canvas's labels.
+    // Also initialises the settings screen with the game and follows its visibility (once each),
+    // and localizes the canvas's labels.
     void Init(ICoreGame& game_);
     void Reset();
     void DoUpdate();
@@ -115,7 +116,7 @@ private:
     bool _isShowingStartScreen = false;
     bool _isShowingPopUp = false;
     ICoreGame* _game = nullptr;
-    Platform::Ref<BaseScreen> _subscribedScreen;
+    Platform::Ref<CoreSettingsScreenBehavior> _subscribedScreen;
 };
 
 }  // namespace Core

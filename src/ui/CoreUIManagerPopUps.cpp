@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "platform/scene/SceneObject.h"
-#include "ui/BaseScreen.h"
+#include "ui/CoreSettingsScreenBehavior.h"
 #include "ui/CoreUIManager.h"
 #include "ui/FrameCalls.h"
 #include "ui/NotImplementedError.h"
@@ -19,12 +19,12 @@ void SetShown(const Platform::Ref<Platform::SceneObject>& object, bool shown) {
 }  // namespace
 
 void CoreUIManager::HideSettingsScreen() {
-    if (BaseScreen* screen = _settingsScreen.Get()) screen->HideScreen();
+    if (CoreSettingsScreenBehavior* screen = _settingsScreen.Get()) screen->HideScreen();
 }
 
 void CoreUIManager::ShowMenuSettings() {
     if (!_game->IsGameRunning() || _game->IsInGameTutoActive()) return;
-    if (BaseScreen* screen = _settingsScreen.Get()) screen->DisplayScreen();
+    if (CoreSettingsScreenBehavior* screen = _settingsScreen.Get()) screen->DisplayScreen();
 }
 
 void CoreUIManager::HideMenuSettings() { HideSettingsScreen(); }

@@ -104,6 +104,8 @@ public:
     // ---- Operations ---------------------------------------------------------------------
     virtual void OnNewGame() = 0;
     virtual void TogglePause(bool isPaused_, bool isChangeTimeScale) = 0;
+    // Deletes every saved preference and restarts from the first scene (the settings screen's wipe).
+    virtual void OnClearPreferences() = 0;
     // Hook of the data registry: the gamestats were just read back from the local save.
     virtual void OnLocalSaveLoaded() = 0;
 

@@ -12,8 +12,8 @@
 #include "platform/animation/Animator.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Text.h"
-#include "ui/BaseScreen.h"
 #include "ui/CanvasManager.h"
+#include "ui/CoreSettingsScreenBehavior.h"
 #include "ui/CoreUIManager.h"
 #include "ui/NotImplementedError.h"
 #include "ui/support/ScreensFixture.h"
@@ -163,16 +163,17 @@ TEST_F(CoreScreensTest, WithoutStartAndEndPanelsTheScreensLastNoTime) {
 
 class SettingsScreenTest : public CoreScreensTest {
 protected:
+    // The settings screen the core screens build, initialised by the controller at start-up.
     void StartWithSettingsScreen() {
         BuildScreens();
-        settings = &Platform::SceneObject::Create("Settings").AddComponent<BaseScreen>();
-        settings->Init();
-        Ui()._settingsScreen = settings;
         LoadToEnd();
         Play();
         ASSERT_TRUE(core->IsGameRunning()) << core->StoppedAt;
+        settings = Ui()._settingsScreen.Get();
+        ASSERT_NE(settings, nullptr);
+        ASSERT_TRUE(settings->IsInit());
     }
-    BaseScreen* settings = nullptr;
+    CoreSettingsScreenBehavior* settings = nullptr;
 };
 
 TEST_F(SettingsScreenTest, EachVisibilityStepSetsThePopUpFlagAndThePause) {
