@@ -53,7 +53,8 @@ Platform::Routine GameManager::coroutineLoadAtStart(Core::CoreGameManager& gameC
     }
     if (LevelManager* levels = levelManager.Get()) levels->Init();
     if (ShopManager* shop = shopManager.Get()) shop->Init();
-    gameCore_.SetupAdvancementStrategy(ScriptsCore::Tools::AdvancementMetric::Progress, std::vector<float>{}, 0.0f);
+    // No milestone list: the progress defaults and their step apply.
+    gameCore_.SetupAdvancementStrategy(ScriptsCore::Tools::AdvancementMetric::Progress, std::nullopt, 0.0f);
 }
 
 Platform::Routine GameManager::ctrn_NewGame() {
