@@ -51,6 +51,8 @@ void InfoGamestat::SetValueCurrentPersistent(float p) {
 void InfoGamestat::AddToValueCurrent(float valToAdd_) {
     SetValueCurrent(_valCurrent + valToAdd_);
     AddToValuePersistent(valToAdd_);
+    // Quests that add up a gamestat hear of every addition.
+    if (ICoreGame* game = ICoreGame::Instance()) game->OnGameStatValueAdded(*this, valToAdd_);
 }
 
 void InfoGamestat::AddToValuePersistent(float valToAdd_) {

@@ -3,7 +3,7 @@
 #include "data/InfoGamestat.h"
 #include "data/InfoTutorial.h"
 #include "data/ProgressSimulator.h"
-#include "data/Quest.h"
+#include "data/QuestProgress.h"
 #include "data/StoredValues.h"
 #include "platform/log/Log.h"
 #include "platform/storage/Preferences.h"
@@ -119,7 +119,7 @@ void SaveManager::LoadInfoTutorialOnce(InfoTutorial& iTuto) {
     iTuto.isDone = Load(iTuto.KeySaveIsDone(), false);
 }
 
-void SaveManager::SaveQuest(const Quest& quest, bool forceSave) {
+void SaveManager::SaveQuest(const QuestProgress& quest, bool forceSave) {
     if (!IsSaveAllowed) return;
     Save(quest.KeySaveXCurrent(), quest.xCurrent);
     if (forceSave) ForceSave();

@@ -15,7 +15,7 @@ namespace Core {
 class ICoreGame;
 class InfoGamestat;
 class InfoTutorial;
-class Quest;
+class QuestProgress;
 struct OptionValues;
 
 class SaveManager : public Platform::Component {
@@ -69,7 +69,8 @@ public:
     void LoadInfoGamestat(InfoGamestat& iGamestat);
     void SaveInfoTutorialRuntime(const InfoTutorial& iTuto);
     void LoadInfoTutorialOnce(InfoTutorial& iTuto);
-    void SaveQuest(const Quest& quest, bool forceSave);
+    // The quest's progress under its key; flushed when `forceSave`.
+    void SaveQuest(const QuestProgress& quest, bool forceSave);
 
     // Flushes the preferences store to disk.
     void ForceSave();

@@ -12,9 +12,12 @@
 #include "frame/BaseGameManager.h"
 #include "frame/Options.h"
 #include "frame/SceneLoader.h"
+#include "platform/app/Application.h"
 #include "platform/log/Log.h"
 #include "platform/random/RandomSeeds.h"
 #include "platform/scene/Engine.h"
+#include "platform/scene/Objects.h"
+#include "platform/scene/SceneObject.h"
 #include "platform/scene/Scenes.h"
 #include "platform/storage/Preferences.h"
 #include "platform/time/Time.h"
@@ -54,9 +57,28 @@ void CoreGameManager::OnDestroyed() { ResignInstance(); }
 // ---- Queries -----------------------------------------------------------------------------
 
 const OptionValues& CoreGameManager::GameOptions() const {
-    if (Options* o = _options.Get()) return *o;
+    Options* active = _options.Get();
+    if (active && Platform::Application::Current().isPlaying()) return *active;
+    // Not playing, or not yet past the start-up's options step: the registry's options template.
+    if (const OptionValues* authored = PrefabOptions(!active)) return *authored;
+    if (active) return *active;
     if (const OptionValues* published = OptionValues::Published()) return *published;
     return DefaultOptions();
+}
+
+const OptionValues* CoreGameManager::PrefabOptions(bool mayBuild) const {
+    if (_prefabOptions) return &*_prefabOptions;
+    const Core::CoreData* data = CoreData.Get();
+    if (!mayBuild || !data || !data->prefabOptions.IsSet() || !Platform::Engine::HasCurrent()) return nullptr;
+    // A template is a recipe: its values are read from one scratch copy, kept, and the copy goes.
+    Platform::SceneObject& scratch = Platform::Instantiate(data->prefabOptions);
+    if (const Options* o = scratch.Get<Options>()) _prefabOptions = static_cast<const OptionValues&>(*o);
+    Platform::Destroy(scratch);
+    if (!_prefabOptions) {
+        Log::Error("[CoreGameManager] the options template " + data->prefabOptions.Name() + " holds no Options");
+        return nullptr;
+    }
+    return &*_prefabOptions;
 }
 
 Core::FpsManager* CoreGameManager::FpsManager() const { return _fpsManager.Get(); }
@@ -165,6 +187,10 @@ void CoreGameManager::OnNewGame() { StartRoutine(crtn_NewGame()); }
 
 void CoreGameManager::OnLocalSaveLoaded() {
     if (QuestManager) QuestManager->Load();
+}
+
+void CoreGameManager::OnGameStatValueAdded(const InfoGamestat& iGameStat_, float valAdded_) {
+    if (Core::QuestManager* quests = QuestManager.Get()) quests->OnGameStatValueAdded(iGameStat_, valAdded_);
 }
 
 void CoreGameManager::OnRealGameStarts() {

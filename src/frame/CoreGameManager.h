@@ -46,6 +46,7 @@ public:
     std::string_view StoppedAt;  // reason of the last IsGameRunning evaluation
 
     // ---- Queries ------------------------------------------------------------------------
+    // The active options while the engine plays; otherwise the data registry's options template.
     const OptionValues& GameOptions() const override;
 
     Core::FpsManager* FpsManager() const override;
@@ -89,6 +90,7 @@ public:
     void OnRealGameStarts();
     void TogglePause(bool isPaused_, bool isChangeTimeScale) override;
     void OnLocalSaveLoaded() override;
+    void OnGameStatValueAdded(const InfoGamestat& iGameStat_, float valAdded_) override;
     void CompletedLevel(int idxLevelCompleted_);
     void FailedLevel();
     void SendInterstitialEvent();
@@ -132,7 +134,12 @@ private:
     // The per-frame tick, skipped while the loader reports loading.
     void Tick();
 
+    // The options template's values, read once: at the start-up's options step, or earlier when
+    // asked before it (`mayBuild`; never while the application ends, when nothing may be built).
+    const OptionValues* PrefabOptions(bool mayBuild) const;
+
     Platform::Ref<Options> _options;
+    mutable std::optional<OptionValues> _prefabOptions;
     std::unique_ptr<ScriptsCore::Tools::CurrencyManager> _currencyManager;
     std::unique_ptr<ScriptsCore::Tools::AdvancementEventManager> _advancementEventManager;
     std::unique_ptr<ScriptsCore::Tools::Events::AdsEventStrategy> _adsEventStrategy;

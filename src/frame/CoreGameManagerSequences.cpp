@@ -124,7 +124,8 @@ Routine CoreGameManager::coroutineLoadAtStart() {
     analytics.Initialize();
     analytics.SubscribeToAdImpressions();
 
-    if (Options* published = Options::Instance()) {  // 3
+    PrefabOptions(true);  // 3
+    if (Options* published = Options::Instance()) {
         _options = published;
     } else {
         Platform::SceneObject& made = Platform::Instantiate(Need(CoreData, "CoreData").prefabOptions);

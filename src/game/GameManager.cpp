@@ -11,6 +11,7 @@
 #include "game/LevelManager.h"
 #include "game/MyCamera.h"
 #include "game/PlayerData.h"
+#include "game/ShopCard.h"
 #include "game/ShopManager.h"
 #include "game/UIManager.h"
 #include "game/World.h"
@@ -53,7 +54,8 @@ Platform::Routine GameManager::coroutineLoadAtStart(Core::CoreGameManager& gameC
     }
     if (LevelManager* levels = levelManager.Get()) levels->Init();
     if (ShopManager* shop = shopManager.Get()) shop->Init();
-    gameCore_.SetupAdvancementStrategy(ScriptsCore::Tools::AdvancementMetric::Progress, std::vector<float>{}, 0.0f);
+    // No milestone list: the progress defaults and their step apply.
+    gameCore_.SetupAdvancementStrategy(ScriptsCore::Tools::AdvancementMetric::Progress, std::nullopt, 0.0f);
 }
 
 Platform::Routine GameManager::ctrn_NewGame() {
@@ -72,6 +74,8 @@ Platform::Routine GameManager::ctrn_NewGame() {
     if (Character* crew = character.Get()) crew->Reset();
     if (Core::BaseCameraManager* camera = core.cam()) camera->Reset();
     if (ShopManager* shop = shopManager.Get()) shop->Reset();
+    // The working upgrade levels were just set back: no card may keep a level bought since.
+    for (ShopCard* card : Platform::FindAll<ShopCard>(true)) card->updateCardInfo();
     if (Core::CoreUIManager* screens = core.UIManager.Get()) screens->ShowStartScreen();
     co_return;
 }
@@ -128,6 +132,7 @@ void GameManager::AddNbPointsPrecise(float newPointsToAdd, Platform::Vec3 /*pos*
     if (newPointsToAdd <= 0) return;
     _nbPointsPrecise += newPointsToAdd;
     InfoGamestat::SetNewValueCurrent(EnumGamestatTypeStd::Score, _nbPointsPrecise);
+    if (Core::CoreGameManager* core = GameCore(); core && core->UIManager) core->UIManager->OnChangedNbPoints();
 }
 
 }  // namespace CustomGame

@@ -63,7 +63,8 @@ public:
     // False when the start screen already shows.
     bool ShowStartScreen();
     void ShowDeathScreen(bool isSuccess);
-    void OnChangedNbPoints() {}
+    // Hook for every addition of points; a screen controller that shows them overrides it.
+    virtual void OnChangedNbPoints() {}
 
     // ---- Bound to buttons, or called by the HUD canvas --------------------------------------
     void OnClickPlay_TitleScreen();

@@ -44,6 +44,7 @@ class BaseGameManager;
 class BaseData;
 class BaseUIManager;
 class BaseCameraManager;
+class InfoGamestat;
 
 class ICoreGame {
 public:
@@ -108,6 +109,8 @@ public:
     virtual void OnClearPreferences() = 0;
     // Hook of the data registry: the gamestats were just read back from the local save.
     virtual void OnLocalSaveLoaded() = 0;
+    // Hook of the gamestats: `valAdded_` was just added to the current value of `iGameStat_`.
+    virtual void OnGameStatValueAdded(const InfoGamestat& iGameStat_, float valAdded_) = 0;
 
     // Makes a core game of the current scene the instance when none is, and sets up its random
     // generator and its game's offline state (tools and tests without the start-up sequence).

@@ -5,6 +5,7 @@
 #include "data/SaveManager.h"
 #include "frame/support/CoreSceneFixture.h"
 #include "frame/support/LogLines.h"
+#include "progression/QuestManager.h"
 #include "support/TempFolder.h"
 
 namespace Core::Testing {
@@ -133,13 +134,19 @@ TEST_F(RegistryTest, StartUpLoadsSavedValuesThenResetsForAFreshGame) {
     prefs.SetFloat("iGamestat_[Gamestat-Std] Level_ValueCurrentPersistent", 4);
     prefs.SetFloat("iGamestat_[Gamestat-Std] NbGames_ValueCurrentPersistent", 6);
     prefs.SetFloat("iGamestat_[Gamestat-Std] Score_ValueMax", 900);
-    Build();
+    prefs.SetInt("Quest_0_SaveXCurrent", 4);
+    Build([this](RecordingGameManager&, CoreData&) {
+        Quest quest;
+        quest.xObjective = 10;
+        core->QuestManager->SetQuests({quest});
+    });
     LoadToEnd();
     EXPECT_EQ(core->RealLevel(), 4);
     EXPECT_EQ(Stat(EnumGamestatTypeStd::Level).ValueCurrent(), 1.0f);
     EXPECT_EQ(Stat(EnumGamestatTypeStd::NbGames).ValueCurrentPersistent(), 7.0f);  // one more game started
     EXPECT_EQ(Stat(EnumGamestatTypeStd::Score).ValueMax(), 900.0f);
-    EXPECT_TRUE(log->Contains("[QuestManager] Load"));
+    // The quests read their progress back after the gamestats.
+    EXPECT_EQ(core->QuestManager->AllQuests().at(0).xCurrent, 4);
 }
 
 TEST_F(RegistryTest, SavingAfterALevelResetsEveryStatWritesItAndFlushes) {

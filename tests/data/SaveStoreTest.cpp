@@ -3,7 +3,7 @@
 
 #include "data/InfoTutorial.h"
 #include "data/ProgressSimulator.h"
-#include "data/Quest.h"
+#include "data/QuestProgress.h"
 #include "data/SaveManager.h"
 #include "frame/support/CoreSceneFixture.h"
 
@@ -38,7 +38,7 @@ TEST_F(SaveStoreTest, GamestatKeysAreExactlyTheStoredFormat) {
     for (const Case& c : cases) EXPECT_EQ((InfoGamestat(TypeOfGamestat(c.type)).*c.key)(), c.expected);
     InfoTutorial tuto;
     EXPECT_EQ(tuto.KeySaveIsDone(), "iTutoPopup_IsDone_None");
-    Quest quest;
+    QuestProgress quest;
     quest._idx = 12;
     EXPECT_EQ(quest.KeySaveXCurrent(), "Quest_12_SaveXCurrent");
 }
@@ -145,7 +145,7 @@ TEST_F(SaveStoreTest, TutorialFlagsAndQuestsGoThroughTheStore) {
     InfoTutorial loaded;
     save->LoadInfoTutorialOnce(loaded);
     EXPECT_TRUE(loaded.isDone);
-    Quest quest;
+    QuestProgress quest;
     quest._idx = 2;
     quest.xCurrent = 7;
     save->SaveQuest(quest, false);

@@ -92,13 +92,25 @@ TEST_F(CoreLevelTest, ANewGameCountsItResetsProgressAndSendsTheStartLevelEvent) 
 }
 
 TEST_F(CoreLevelTest, ANewGameResetsTheMilestonesOnlyOnceTheyAreSetUp) {
+    Build();
+    LoadToEnd();
+    core->OnNewGame();  // an unconfigured manager is skipped: its Reset would throw
+    engine.RunFrames(2);
+    EXPECT_EQ(log->Count(LogSeverity::Error), 0);
+    InfoGamestat::SetNewValueCurrent(EnumGamestatTypeStd::LevelProgress, 0.5f);
+    EXPECT_EQ(CountEvents("level_progress_change"), 0);
+}
+
+TEST_F(CoreLevelTest, ANewGameSendsTheSameMilestonesAgain) {
     Build([](RecordingGameManager& g, CoreData&) { g.setUpAdvancement = true; });
     LoadToEnd();
-    const int resetsAtStart = CountLines(*log.operator->(), "[AdvancementEventManager] Reset", LogSeverity::Info);
-    EXPECT_EQ(resetsAtStart, 1);
+    InfoGamestat::SetNewValueCurrent(EnumGamestatTypeStd::LevelProgress, 0.03f);
+    InfoGamestat::SetNewValueCurrent(EnumGamestatTypeStd::LevelProgress, 0.04f);  // below the next, 0.05
+    EXPECT_EQ(CountEvents("level_progress_change"), 1);
     core->OnNewGame();
     engine.RunFrames(2);
-    EXPECT_EQ(CountLines(*log.operator->(), "[AdvancementEventManager] Reset", LogSeverity::Info), 2);
+    InfoGamestat::SetNewValueCurrent(EnumGamestatTypeStd::LevelProgress, 0.03f);
+    EXPECT_EQ(CountEvents("level_progress_change"), 2);
 }
 
 TEST_F(CoreLevelTest, SetupAdvancementStrategyRefusesAnUnknownMetric) {

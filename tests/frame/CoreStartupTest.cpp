@@ -5,6 +5,7 @@
 #include "frame/support/CoreSceneFixture.h"
 #include "frame/support/LogLines.h"
 #include "input/InputManager.h"
+#include "platform/app/Application.h"
 #include "presentation/CullingManager.h"
 #include "presentation/SoundManager.h"
 #include "progression/AdvancementEventManager.h"
@@ -38,6 +39,34 @@ TEST_F(CoreStartupTest, NoAdvancementWarningWhenTheGameSetsItUp) {
     EXPECT_FALSE(
         log->Contains("[AdvancementStrategy] You haven't called CoreGameManager.SetupAdvancementStrategy(), is this intended ?"));
     EXPECT_TRUE(core->AdvancementEventManager()->IsInit());
+}
+
+TEST_F(CoreStartupTest, GameOptionsFallBackToTheRegistrysOptionsTemplateWhenNotPlaying) {
+    Build([](RecordingGameManager&, CoreData& d) {
+        d.prefabOptions = Platform::Template("Options", [](Platform::SceneObject& root) {
+            Options& authored = root.AddComponent<Options>();
+            authored.seed = 77;
+            authored.CriticalFpsLimit = 12;
+        });
+    });
+    EXPECT_EQ(core->GameOptions().seed, 77);  // before the start-up has taken its options
+    LoadToEnd();
+    EXPECT_EQ(&core->GameOptions(), static_cast<const OptionValues*>(&options));  // playing: the active options
+    Platform::Application& app = Platform::Application::Current();
+    app.setPlaying(false);
+    const int seedNotPlaying = core->GameOptions().seed;
+    const int fpsLimitNotPlaying = core->GameOptions().CriticalFpsLimit;
+    app.setPlaying(true);
+    EXPECT_EQ(seedNotPlaying, 77);
+    EXPECT_EQ(fpsLimitNotPlaying, 12);
+    EXPECT_EQ(log->Count(LogSeverity::Error), 0);
+}
+
+TEST_F(CoreStartupTest, AnOptionsTemplateWithoutOptionsIsNamedAndTheActiveOptionsServe) {
+    Build(
+        [](RecordingGameManager&, CoreData& d) { d.prefabOptions = Platform::Template("Empty", [](Platform::SceneObject&) {}); });
+    EXPECT_EQ(&core->GameOptions(), static_cast<const OptionValues*>(&options));  // the published options
+    EXPECT_TRUE(HasLine(*log.operator->(), "[CoreGameManager] the options template Empty holds no Options", LogSeverity::Error));
 }
 
 TEST_F(CoreStartupTest, LoaderProgressReadsZeroThenTwoThenFourThenSixTenths) {

@@ -16,7 +16,10 @@
 #include "game/support/GameSceneFixture.h"
 #include "game/support/TestLevels.h"
 #include "platform/input/Key.h"
+#include "platform/scene/SceneObject.h"
 #include "platform/time/Time.h"
+#include "progression/AdvancementEventManager.h"
+#include "progression/QuestManager.h"
 #include "ui/CoreUIManager.h"
 
 namespace CustomGame::Testing {
@@ -41,19 +44,35 @@ TEST_F(GameManagerTest, ANewGameLogsItsLevelAndFrameAndEndsOnTheStartScreenWithT
     EXPECT_EQ(Game().GetNbMaxObstacleForLevel(3), -1);
     EXPECT_EQ(log->Count(LogSeverity::Error), 0);
     EXPECT_FALSE(log->Contains("You haven't called CoreGameManager.SetupAdvancementStrategy()"));
+    EXPECT_TRUE(CoreGame().AdvancementEventManager()->IsInit());  // with the defaults: an empty list is refused
+    EXPECT_EQ(CoreGame().QuestManager->QuestCurrent(), nullptr);  // the lawn game keeps no quest list
     Play();
     EXPECT_TRUE(CoreGame().IsGameRunning());
 }
 
-TEST_F(GameManagerTest, PointsCountOnlyWhenPositive) {
+// Counts the points hook; stands in for the screens only while points are added.
+class PointsScreens : public Core::CoreUIManager {
+public:
+    int changes = 0;
+    void OnChangedNbPoints() override { ++changes; }
+};
+
+TEST_F(GameManagerTest, PointsCountOnlyWhenPositiveAndEachCountedAdditionTellsTheScreens) {
     Boot(Lawn());
+    PointsScreens& screens = Platform::SceneObject::Create("PointsScreens").AddComponent<PointsScreens>();
+    const Platform::Ref<Core::CoreUIManager> real = CoreGame().UIManager;
+    CoreGame().UIManager = &screens;
     Game().AddNbPointsPrecise(0, {}, true);
     Game().AddNbPointsPrecise(-3, {}, true);
     EXPECT_EQ(Game()._nbPointsPrecise, 0);
     EXPECT_EQ(InfoGamestat::GetValueCurrent(EnumGamestatTypeStd::Score), 0);
+    EXPECT_EQ(screens.changes, 0);
     Game().AddNbPointsPrecise(2.7f, {}, true);
-    EXPECT_FLOAT_EQ(Game()._nbPointsPrecise, 2.7f);
-    EXPECT_FLOAT_EQ(InfoGamestat::GetValueCurrent(EnumGamestatTypeStd::Score), 2.7f);
+    Game().AddNbPointsPrecise(1, {}, false);
+    CoreGame().UIManager = real;
+    EXPECT_FLOAT_EQ(Game()._nbPointsPrecise, 3.7f);
+    EXPECT_FLOAT_EQ(InfoGamestat::GetValueCurrent(EnumGamestatTypeStd::Score), 3.7f);
+    EXPECT_EQ(screens.changes, 2);
 }
 
 TEST_F(GameManagerTest, TenSpacePressesFinishALevelInADevelopmentBuild) {

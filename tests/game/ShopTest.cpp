@@ -265,6 +265,25 @@ TEST_F(ShopTest, APurchaseIsStoredWhenTheLevelIsCompletedAndDroppedWhenItFails) 
     EXPECT_EQ(data.SpeedLevel, 1);
 }
 
+TEST_F(ShopTest, ANewGameAfterAFailedLevelShowsEveryCardAtItsSavedLevelAgain) {
+    Boot(ContentFor({Lawn(), Lawn()}));
+    Play();
+    OpenShop();
+    ShopCard& card = Card(UpgradableType::Speed);
+    const std::string levelBefore = card.levelTxt->GetText();
+    const std::string priceBefore = card.priceTxt->GetText();
+    SetCoins(static_cast<int>(Game().playerData->getCostByType(UpgradableType::Speed)));
+    Step();
+    card.button->Press();
+    ASSERT_NE(card.levelTxt->GetText(), levelBefore);
+    ASSERT_NE(card.priceTxt->GetText(), priceBefore);
+    CoreGame().FailedLevel();
+    CoreGame().UIManager->HideDeathScreen();
+    WaitForGrass(10);
+    EXPECT_EQ(card.levelTxt->GetText(), levelBefore);
+    EXPECT_EQ(card.priceTxt->GetText(), priceBefore);
+}
+
 // What a completed level stored is where the next run of the application starts.
 TEST_F(ShopTest, StoredUpgradeLevelsAreTheWorkingLevelsOfTheNextRun) {
     prefs.SetInt("CoinLevel", 2);
