@@ -53,6 +53,7 @@ Template EffectTemplates::FlyingText3D() {
     return Template(kFlyingText3D, [](SceneObject& root) {
         auto& fx = root.AddComponent<Core::EffectText3D>();
         auto& text = root.AddComponent<Platform::WorldText>("", 0.6f, Color::White());
+        text.SetOverlay(true);  // grass and movers in front never hide the points
         fx.txt3DFlying = &text;
         // Fully seen for most of its flight, gone by the stop.
         fx.curveTxtAlpha = FloatCurve{{0, 1, 0, 0}, {0.6f, 1, 0, 0}, {1, 0, -2.5f, 0}};
