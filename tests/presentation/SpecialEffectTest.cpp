@@ -2,11 +2,16 @@
 // game time, pending marks, the automatic return, the parent restored, the forms' defaults.
 #include <functional>
 
+#include "input/CurveManager.h"
 #include "platform/graphics/ParticleSystem.h"
 #include "platform/graphics/WorldText.h"
+#include "platform/render/Camera.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/time/Time.h"
+#include "platform/ui/Text.h"
 #include "presentation/EffectFixture.h"
+#include "presentation/EffectText2D.h"
+#include "ui/CoreUIManager.h"
 
 namespace Core::Testing {
 namespace {
@@ -293,6 +298,42 @@ TEST_F(Effects, ParticlePositionsSetOnlyTheParticlesThatExist) {
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(text->PartSystem(), nullptr);
     EXPECT_TRUE(log->Contains("[SpecialEffect] PartSystem but no particles!", LogSeverity::Error));
+}
+
+TEST_F(Effects, TheScreenTextBouncesUnderTheScreenEffectsRootAtTheCameraProjectionOfItsPoint) {
+    SceneObject& uiRoot = SceneObject::Create("UiEffects");
+    core->UIManager->rootAllUIEffects = &uiRoot;
+    SceneObject& eye = SceneObject::Create("Eye");
+    eye.Tf().SetPosition({0, 0, -10});
+    game->camera->CamCurrent = &eye.AddComponent<Platform::Camera>();
+    // A record of its own, made after the load: its pool is built at once.
+    SpecialEffectInfos& info = Data().GetSFXInfos(EffectType::FlyingTextScoreSmall);
+    info.effect = Platform::Template("Text2D", [](SceneObject& root) {
+        auto& fx = root.AddComponent<EffectText2D>();
+        fx.txtFlying = &root.AddComponent<Platform::Text>();
+        fx.curveTxtAlpha = Platform::FloatCurve::Linear(0, 1, 1, 0);
+        fx.curveMoveUpDown = Platform::FloatCurve::Linear(0, 0, 1, 1);
+        fx.cScale = Platform::FloatCurve::Constant(0, 1, 2);
+        fx.offset = {0, 1, 0};
+    });
+    info.Init(*core);
+    auto* fx = dynamic_cast<EffectText2D*>(Fx().MakeNewEffect(EffectType::FlyingTextScoreSmall, kPos, kRot, false, 1, 1.2f));
+    ASSERT_NE(fx, nullptr);
+    fx->SetupBouncesOnGround("+3", {1, 0, 0, 1});
+    EXPECT_EQ(fx->Tf().Parent(), &uiRoot.Tf());
+    EXPECT_FLOAT_EQ(fx->fUpDown, -22);
+    EXPECT_EQ(fx->txtFlying->GetText(), "+3");
+    EXPECT_FALSE(fx->IsFollowChar());
+    engine.Step();
+    engine.Step();
+    const float t = fx->timeAlive;  // over a stop delay of 1 s
+    ASSERT_GT(t, 0);
+    const Vec3 expected = game->camera->CamCurrent->WorldToScreen(kPos + Vec3{0, 1, 0} + Vec3{0, -22 * (1 - t), 0});
+    EXPECT_NEAR(fx->Tf().Position().x, expected.x, 0.01f);
+    EXPECT_NEAR(fx->Tf().Position().y, expected.y, 0.01f);
+    EXPECT_EQ(fx->Tf().LocalScale(), Vec3(2, 2, 2));
+    EXPECT_FLOAT_EQ(fx->txtFlying->GetColor().a, 1 - core->CurveManager->curveEaseInBasic.Evaluate(t));
+    EXPECT_FLOAT_EQ(fx->txtFlying->GetColor().r, 1);
 }
 
 }  // namespace
