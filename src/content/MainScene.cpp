@@ -73,6 +73,7 @@ void BuildMainScene(Platform::Scene&, const LaunchSettings& settings, const Lawn
     core.UIManager = &Manager<Core::CoreUIManager>(root, "CoreUIManager");
     core.SoundManager = &Manager<Core::SoundManager>(root, "SoundManager");
     core.EffectManager = &Manager<Core::SpecialEffectManager>(root, "SpecialEffectManager");
+    core.EffectManager->objAllFXPools = &SceneObject::Create("AllFXPools", &core.EffectManager->Tf());
     core.CurveManager = &Manager<Core::CurveManager>(root, "CurveManager");
     core.TransitionManager = &Manager<Core::TransitionManager>(root, "TransitionManager");
     core.TutoManager = &Manager<Core::TutorialManager>(root, "TutorialManager");

@@ -21,6 +21,7 @@
 #include "platform/scene/Scenes.h"
 #include "platform/storage/Preferences.h"
 #include "platform/time/Time.h"
+#include "platform/ui/Canvas.h"
 #include "progression/AdvancementConstant.h"
 #include "progression/AdvancementEventManager.h"
 #include "progression/CurrencyManager.h"
@@ -102,7 +103,10 @@ BaseCameraManager* CoreGameManager::cam() const {
 
 bool CoreGameManager::IsInGameTutoActive() const { return GameManagerSpecific->IsInGameTutoActive(); }
 bool CoreGameManager::IsPlayerPlaying() const { return GameManagerSpecific->IsPlayerPlaying(); }
-Platform::Vec3 CoreGameManager::PosChar() const { return GameManagerSpecific->PosChar(); }
+Platform::Vec3 CoreGameManager::PosChar() const {
+    BaseGameManager* game = GameManagerSpecific.Get();
+    return game ? game->PosChar() : Platform::Vec3::Zero();
+}
 
 int CoreGameManager::RealLevel() const {
     return static_cast<int>(std::floor(InfoGamestat::GetValueCurrentPersistent(EnumGamestatTypeStd::Level)));
@@ -120,6 +124,17 @@ float CoreGameManager::TimePlayedTotalSecs() const {
 Platform::SceneObject* CoreGameManager::SpecialEffectsRoot() const {
     Core::CoreData* data = CoreData.Get();
     return data ? data->rootSpecialEffects.Get() : nullptr;
+}
+
+Platform::Transform* CoreGameManager::InteractiveCanvasTransform() const {
+    CoreUIManager* ui = UIManager.Get();
+    Platform::Canvas* canvas = ui ? ui->canvasInteractive.Get() : nullptr;
+    return canvas ? &canvas->Tf() : nullptr;
+}
+
+Platform::SceneObject* CoreGameManager::UIEffectsRoot() const {
+    CoreUIManager* ui = UIManager.Get();
+    return ui ? ui->rootAllUIEffects.Get() : nullptr;
 }
 
 float CoreGameManager::TimeThisGame() const { return InfoGamestat::GetValueCurrent(EnumGamestatTypeStd::TimePlayedSecs); }

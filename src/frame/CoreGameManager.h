@@ -62,13 +62,15 @@ public:
     BaseCameraManager* cam() const override;
     bool IsInGameTutoActive() const override;
     bool IsPlayerPlaying() const override;
-    Platform::Vec3 PosChar() const;
+    Platform::Vec3 PosChar() const override;
 
     int RealLevel() const override;
     int DisplayedLevel() const;
     float LevelProgression() const;
     float TimePlayedTotalSecs() const override;
     Platform::SceneObject* SpecialEffectsRoot() const override;
+    Platform::Transform* InteractiveCanvasTransform() const override;
+    Platform::SceneObject* UIEffectsRoot() const override;
     float TimeThisGame() const override;
     bool HasGameLoaded() const { return _hasGameLoaded; }
 

@@ -1,5 +1,6 @@
 #include "game/GameManager.h"
 
+#include <cmath>
 #include <string>
 
 #include "data/InfoGamestat.h"
@@ -16,11 +17,13 @@
 #include "game/UIManager.h"
 #include "game/World.h"
 #include "platform/log/Log.h"
+#include "platform/render/Camera.h"
 #include "platform/rig/FollowOffset.h"  // MyCamera.h uses it inline
 #include "platform/scene/Objects.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/time/Time.h"
 #include "presentation/SoundManager.h"
+#include "presentation/SpecialEffectManager.h"
 #include "progression/AdvancementMetric.h"
 #include "ui/CoreUIManager.h"
 
@@ -128,11 +131,24 @@ Platform::Vec3 GameManager::PosChar() {
     return crew ? crew->Position() : Platform::Vec3::Zero();
 }
 
-void GameManager::AddNbPointsPrecise(float newPointsToAdd, Platform::Vec3 /*pos*/, bool /*isShowFlyingText*/) {
+std::string GameManager::PointsText(float points) { return "+" + std::to_string(static_cast<long long>(std::floor(points))); }
+
+void GameManager::AddNbPointsPrecise(float newPointsToAdd, Platform::Vec3 pos, bool isShowFlyingText) {
     if (newPointsToAdd <= 0) return;
     _nbPointsPrecise += newPointsToAdd;
     InfoGamestat::SetNewValueCurrent(EnumGamestatTypeStd::Score, _nbPointsPrecise);
-    if (Core::CoreGameManager* core = GameCore(); core && core->UIManager) core->UIManager->OnChangedNbPoints();
+    Core::CoreGameManager* core = GameCore();
+    if (!core) return;
+    if (Core::CoreUIManager* screens = core->UIManager.Get()) screens->OnChangedNbPoints();
+    if (core->GameOptions().isVideoTrailerON || !isShowFlyingText) return;
+    Core::SpecialEffectManager* effects = core->EffectManager.Get();
+    if (!effects) return;
+    // Turned like the camera, so that the text reads straight on the screen.
+    Core::BaseCameraManager* camManager = core->cam();
+    Platform::Camera* camera = camManager ? camManager->CamCurrent.Get() : nullptr;
+    const Platform::Quat rot = camera ? camera->Tf().Rotation() : Platform::Quat::Identity();
+    effects->MakeNewEffectAndSetup(Core::EffectType::FlyingText3D, pos, rot, PointsText(newPointsToAdd), Platform::Color::White(),
+                                   false);
 }
 
 }  // namespace CustomGame

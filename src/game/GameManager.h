@@ -84,6 +84,8 @@ public:
     // True when no mover of `ais` is active in the scene.
     static bool isAllAiDisabled(const std::vector<Platform::Ref<Ai>>& ais);
     void AddNbPointsPrecise(float newPointsToAdd, Platform::Vec3 pos, bool isShowFlyingText);
+    // The flying text of a points gain: "+" and the whole points, rounded down.
+    static std::string PointsText(float points);
     void StartGameOver() {}
     void OnMovedForward(float) {}
 

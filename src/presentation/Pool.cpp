@@ -16,7 +16,7 @@ bool IsRelease() { return ICoreGame::CurrentOptions().isRelease; }
 }  // namespace
 
 Pool& Pool::Create(const std::string& name_, int nbElemMax_, const ThingTemplate& thingPrefab_, bool isUpdate_,
-                   Platform::Transform* tsfm_) {
+                   Platform::Transform* tsfm_, bool initNow) {
     Platform::SceneObject& obj = Platform::SceneObject::Create(name_, tsfm_);
     Pool& pool = obj.AddComponent<Pool>();
     pool.Name = name_;
@@ -24,7 +24,7 @@ Pool& Pool::Create(const std::string& name_, int nbElemMax_, const ThingTemplate
     pool.allPrefabs = {thingPrefab_};
     pool.isUpdateAllActive = isUpdate_;
     if (thingPrefab_.randomChance >= 0) pool.chanceSpawn = thingPrefab_.randomChance;
-    pool.Init();
+    if (initNow) pool.Init();
     return pool;
 }
 

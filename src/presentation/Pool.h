@@ -33,8 +33,10 @@ public:
     bool isAutoResetAllValue = true;
     bool isUpdateCullingEachFrame = false;
 
+    // `initNow` false leaves the elements to the registry's initialisation of every pool (largest
+    // first), which has to come later.
     static Pool& Create(const std::string& name_, int nbElemMax_, const ThingTemplate& thingPrefab_, bool isUpdate_,
-                        Platform::Transform* tsfm_);
+                        Platform::Transform* tsfm_, bool initNow = true);
 
     // IPool
     int NbElementsMax() const override { return NbElementsMaxValue; }

@@ -9,11 +9,13 @@
 // query or a hook of this interface.
 #include <string>
 
+#include "platform/math/Vec.h"
 #include "platform/scene/Handle.h"
 #include "utils/OptionValues.h"
 
 namespace Platform {
 class SceneObject;
+class Transform;
 }  // namespace Platform
 namespace ScriptsCore::Tools::Events {
 class EventManager;
@@ -95,6 +97,12 @@ public:
     virtual float TimeThisGame() const = 0;
     // Where special effects are parented: the data registry's effects root.
     virtual Platform::SceneObject* SpecialEffectsRoot() const = 0;
+    // Where screen-space effects go: the screen controller's interactive canvas and its root of
+    // screen effects; none when the scene has no screens.
+    virtual Platform::Transform* InteractiveCanvasTransform() const = 0;
+    virtual Platform::SceneObject* UIEffectsRoot() const = 0;
+    // The game-specific manager's character position; the zero vector without a game.
+    virtual Platform::Vec3 PosChar() const = 0;
     virtual bool IsGameRunning() = 0;
 
     // ---- Random -------------------------------------------------------------------------

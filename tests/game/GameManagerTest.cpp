@@ -15,9 +15,13 @@
 #include "game/UIManager.h"
 #include "game/support/GameSceneFixture.h"
 #include "game/support/TestLevels.h"
+#include "input/BaseCameraManager.h"
 #include "platform/input/Key.h"
+#include "platform/render/Camera.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/time/Time.h"
+#include "presentation/EffectText3D.h"
+#include "presentation/SpecialEffectManager.h"
 #include "progression/AdvancementEventManager.h"
 #include "progression/QuestManager.h"
 #include "ui/CoreUIManager.h"
@@ -73,6 +77,32 @@ TEST_F(GameManagerTest, PointsCountOnlyWhenPositiveAndEachCountedAdditionTellsTh
     EXPECT_FLOAT_EQ(Game()._nbPointsPrecise, 3.7f);
     EXPECT_FLOAT_EQ(InfoGamestat::GetValueCurrent(EnumGamestatTypeStd::Score), 3.7f);
     EXPECT_EQ(screens.changes, 2);
+}
+
+TEST_F(GameManagerTest, PointsShowAWhitePlusAndTheirWholeNumberFlyingInTheWorld) {
+    Boot(Lawn());
+    Core::SpecialEffectManager& effects = *CoreGame().EffectManager;
+    Game().AddNbPointsPrecise(-1, {}, true);
+    EXPECT_EQ(effects.effect.Get(), nullptr);
+    struct Case {
+        float points;
+        const char* text;
+    };
+    for (const Case& c : {Case{2.7f, "+2"}, Case{10, "+10"}, Case{0.5f, "+0"}}) {
+        const Platform::Vec3 at{c.points, 1, 2};
+        Game().AddNbPointsPrecise(c.points, at, true);
+        auto* fx = dynamic_cast<Core::EffectText3D*>(effects.effect.Get());
+        ASSERT_NE(fx, nullptr) << c.text;
+        EXPECT_EQ(fx->txt3DFlying->Text(), c.text);
+        EXPECT_EQ(fx->ColorAsked(), Platform::Color::White());
+        EXPECT_EQ(fx->Tf().Position(), at) << "not scattered";
+        EXPECT_LT(Platform::Quat::Angle(fx->Tf().Rotation(), CoreGame().cam()->CamCurrent->Tf().Rotation()), 0.01f);
+    }
+    Core::SpecialEffect* last = effects.effect.Get();
+    Game().AddNbPointsPrecise(3, {}, false);
+    EXPECT_EQ(effects.effect.Get(), last);
+    Step(90);
+    EXPECT_TRUE(last->IsReadyToRestart());
 }
 
 TEST_F(GameManagerTest, TenSpacePressesFinishALevelInADevelopmentBuild) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/gl/GlOverlayScope.h"
 #include "platform/graphics/DecalProjector.h"
 #include "platform/graphics/ParticleSystem.h"
 #include "platform/graphics/SpriteRenderer.h"
@@ -166,6 +167,7 @@ void GlWorldPass::Text(const WorldText& t) {
     _r.layout->Layout(font, runs, {.size = t.FontSize(), .lineSpacing = 1, .color = t.GetColor(), .align = {ax, 0.5f}},
                       {0, 0, 0, 0}, _glyphs);
     const Mat4 m = t.LocalToWorld();
+    const GlOverlayScope overlay(*_r.batch, t.IsOverlay());
     _r.batch->SetBlend(BlendOf(t));
     const GLuint atlas = _r.atlas->Texture();  // after the layout: its new glyphs go up at once
     for (const LaidGlyph& g : _glyphs) {

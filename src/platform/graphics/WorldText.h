@@ -25,6 +25,9 @@ public:
     // Horizontally about the object's origin; lines are centred vertically on it.
     WorldTextAlignment Alignment() const { return _alignment; }
     void SetAlignment(WorldTextAlignment a) { _alignment = a; }
+    // Drawn over the world: nothing in front of it hides it (flying texts).
+    bool IsOverlay() const { return _overlay; }
+    void SetOverlay(bool overlay) { _overlay = overlay; }
 
     // An estimate (drivers measure the real glyphs): half a line height per character.
     Bounds WorldBounds() const override;
@@ -37,6 +40,7 @@ private:
     float _fontSize = 0.5f;
     Color _color = Color::White();
     WorldTextAlignment _alignment = WorldTextAlignment::Center;
+    bool _overlay = false;
 };
 
 }  // namespace Platform
