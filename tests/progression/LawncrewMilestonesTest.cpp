@@ -42,7 +42,9 @@ TEST(LawncrewMilestonesTest, ABotLevelSendsAProgressEventAtEachDefaultMilestone)
     std::vector<float> progressAtEnd;  // of each completed level
     auto note = [&](const std::string& type, const std::string& value) {
         const nlohmann::json fields = nlohmann::json::parse(value, nullptr, false);
-        if (type == "level_progress_change") progressSent.push_back(fields["level_progress"].get<float>());
+        // The run may go on into the next level for a few frames: its events are not this level's.
+        if (type == "level_progress_change" && progressAtEnd.empty())
+            progressSent.push_back(fields["level_progress"].get<float>());
         if (type == "end_level" && fields["win"] == true) progressAtEnd.push_back(fields["level_progress"].get<float>());
     };
     size_t delivered = 0;
