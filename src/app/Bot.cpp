@@ -22,6 +22,7 @@
 #include "platform/time/Time.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/UiRect.h"
+#include "progression/TutorialManager.h"
 #include "ui/ButtonPress.h"
 #include "ui/CanvasManager.h"
 #include "ui/CoreUIManager.h"
@@ -285,6 +286,16 @@ void Bot::Poll(int frame, std::vector<InputEvent>& out) {
         _tapping = false;
         return;
     }
+    // The how-to-play hint holds the game paused until the first touch anywhere: a person reads
+    // it, then touches the lawn.
+    if (Core::TutorialManager* tutos = core->TutoManager.Get(); tutos && tutos->IsShowingTutorialPopup) {
+        Release(out);
+        if (++_tutoFrames < kFramesOnHint) return;
+        _tutoFrames = 0;
+        const Platform::Application& app = Platform::Application::Current();
+        return Tap({static_cast<float>(app.screenWidth()) * 0.5f, static_cast<float>(app.screenHeight()) * 0.5f}, out);
+    }
+    _tutoFrames = 0;
     CustomGame::GameManager* gm = CustomGame::GameManager::Instance();
     CustomGame::Character* crew = gm ? gm->character.Get() : nullptr;
     CustomGame::AiMain* lead = crew ? crew->mainAI.Get() : nullptr;

@@ -27,6 +27,7 @@ class Bot : public Platform::InputSource {
 public:
     static constexpr int kFramesBeforePlay = 30;      // a person reads the start screen first
     static constexpr int kFramesBeforeContinue = 90;  // and looks at the end screen
+    static constexpr int kFramesOnHint = 30;          // and reads the how-to-play hint
     static constexpr int kFramesBetweenTargets = 30;  // how often the nearest blade is looked up again
     static constexpr int kCandidates = 48;            // blades tried for reachability per look-up
     static constexpr int kCandidateRounds = 4;        // batches of farther blades tried when none is reachable
@@ -68,6 +69,7 @@ private:
     int _heldFrames = 0;
     Platform::Vec2 _anchor{};
     int _screenFrames = 0;  // frames spent on the current start or end screen
+    int _tutoFrames = 0;    // frames spent on the how-to-play hint
     bool _tapping = false;  // a press on a screen button waits for its release
     Platform::Vec2 _tapPoint{};
     Platform::Ref<CustomGame::Grass> _target;

@@ -15,6 +15,7 @@
 #include "presentation/CullingManager.h"
 #include "presentation/SoundManager.h"
 #include "presentation/SpecialEffectManager.h"
+#include "presentation/TransitionManager.h"
 #include "progression/QuestManager.h"
 #include "progression/TutorialManager.h"
 #include "publishing/analytics/Analytics.h"
@@ -24,7 +25,7 @@
 #include "publishing/sender/GameEventSender.h"
 #include "ui/CoreScreensAuthoring.h"
 #include "ui/CoreUIManager.h"
-#include "presentation/TransitionManager.h"
+#include "ui/TutorialPopupAuthoring.h"
 
 namespace Content {
 namespace {
@@ -90,6 +91,8 @@ void BuildMainScene(Platform::Scene&, const LaunchSettings& settings, const Lawn
     core._eventManager = &events;
     // The screens' canvas, wired to the screen controller.
     const Core::CoreScreens screens = Core::BuildCoreScreens(root, core);
+    // The tutorial pop-up, over the screens.
+    Core::BuildTutorialPopup(root, *core.TutoManager.Get());
 
     BuildLawnGame(core, game, &screens);
 }

@@ -26,6 +26,7 @@
 #include "progression/AdvancementEventManager.h"
 #include "progression/CurrencyManager.h"
 #include "progression/QuestManager.h"
+#include "progression/TutorialManager.h"
 #include "publishing/ads/AdsEventStrategy.h"
 #include "publishing/manager/EventManagerBehavior.h"
 #include "publishing/monitors/CriticalFramerateEventSender.h"
@@ -210,7 +211,10 @@ void CoreGameManager::OnGameStatValueAdded(const InfoGamestat& iGameStat_, float
 
 void CoreGameManager::OnRealGameStarts() {
     Log::Info(kMsgRealGameStarts);
-    TogglePause(false, false);
+    // A tutorial shown as play was pressed (the canvas's how-to-play hint) keeps the game paused
+    // until it is hidden.
+    const TutorialManager* tutos = TutoManager.Get();
+    if (!tutos || !tutos->IsShowingTutorialPopup) TogglePause(false, false);
     GameManagerSpecific->OnRealGameStarts();
 }
 

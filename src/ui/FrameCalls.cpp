@@ -5,24 +5,6 @@
 #include "utils/ICoreGame.h"
 
 namespace Core::FrameCalls {
-namespace {
-
-// The tutorial manager of this build may not offer these yet: each call starts working as soon
-// as it does, and does nothing until then.
-template <class Tutorials>
-void ShowOwnTutorial(Tutorials& t) {
-    if constexpr (requires { t.ShowTutoPopup(); }) t.ShowTutoPopup();
-}
-template <class Tutorials>
-void HideOwnTutorial(Tutorials& t) {
-    if constexpr (requires { t.OnHideCurrentTutoPopup(); }) t.OnHideCurrentTutoPopup();
-}
-template <class Tutorials>
-void ShowHelp(Tutorials& t) {
-    if constexpr (requires { t.ShowAllTutorials(); }) t.ShowAllTutorials();
-}
-
-}  // namespace
 
 void EnterMenu(ICoreGame& game, std::string_view menuName) {
     if (ScriptsCore::Tools::Events::EventManager* events = game.EventManager()) events->SendEnterMenuEvent(menuName);
@@ -33,15 +15,15 @@ void ExitMenu(ICoreGame& game, std::string_view menuName) {
 }
 
 void ShowTutoPopup(ICoreGame& game) {
-    if (TutorialManager* t = game.TutoManager.Get()) ShowOwnTutorial(*t);
+    if (TutorialManager* t = game.TutoManager.Get()) t->ShowTutoPopup();
 }
 
 void HideCurrentTutoPopup(ICoreGame& game) {
-    if (TutorialManager* t = game.TutoManager.Get()) HideOwnTutorial(*t);
+    if (TutorialManager* t = game.TutoManager.Get()) t->OnHideCurrentTutoPopup();
 }
 
 void ShowAllTutorials(ICoreGame& game) {
-    if (TutorialManager* t = game.TutoManager.Get()) ShowHelp(*t);
+    if (TutorialManager* t = game.TutoManager.Get()) t->ShowAllTutorials();
 }
 
 }  // namespace Core::FrameCalls

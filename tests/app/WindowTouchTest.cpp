@@ -23,6 +23,7 @@
 #include "platform/gl/DriverLeakSuppressions.h"
 #include "platform/ui/Button.h"
 #include "platform/window/SdlWindow.h"
+#include "progression/TutorialManager.h"
 #include "support/RunProgram.h"
 #include "support/TempFolder.h"
 #include "ui/ButtonPress.h"
@@ -107,8 +108,21 @@ TEST(WindowTouchTest, FingersSteerTheMowerAndTheRecordedSessionReplaysToTheSameR
                 break;
             }
         }
+        // The how-to-play hint holds the game until a finger touches the screen.
+        const auto hintUp = [] {
+            const Core::TutorialManager* tutos = Core::CoreGameManager::Instance()->TutoManager.Get();
+            return tutos && tutos->IsShowingTutorialPopup;
+        };
+        for (int f = 0; f < 60 && !hintUp(); ++f) step();
+        ASSERT_TRUE(hintUp()) << "play was not pressed";
+        EXPECT_FALSE(Core::CoreGameManager::Instance()->IsGameRunning());
+        for (int f = 0; f < 30; ++f) step();
+        const Vec2 lawn{static_cast<float>(w) * 0.5f, static_cast<float>(h) * 0.5f};
+        PushFinger(SDL_FINGERDOWN, 0, lawn, w, h);
+        step();
+        PushFinger(SDL_FINGERUP, 0, lawn, w, h);
         for (int f = 0; f < 600 && !(Core::CoreGameManager::Instance()->IsGameRunning() && Mower()); ++f) step();
-        ASSERT_TRUE(Core::CoreGameManager::Instance()->IsGameRunning()) << "play was not pressed";
+        ASSERT_TRUE(Core::CoreGameManager::Instance()->IsGameRunning()) << "the hint was not put away";
         for (int f = 0; f < 10; ++f) step();
         before = Mower()->Tf().Position();
 

@@ -18,6 +18,7 @@
 #include "platform/scene/Engine.h"
 #include "platform/storage/Preferences.h"
 #include "platform/ui/UiEventSystem.h"
+#include "progression/TutorialManager.h"
 #include "support/ScopedDataDirectory.h"
 
 namespace Content {
@@ -38,6 +39,8 @@ protected:
         std::vector<float> progress;  // the loader's distinct progress values
         std::vector<std::string> scenes;
         bool release = false;
+        // Each change of (how-to-play hint up, game paused, game running), in order.
+        std::vector<std::string> hintStates;
     };
     Run Boot(int frames, LaunchSettings settings = {}) {
         Platform::Preferences prefs(dir / "preferences.json");
@@ -65,6 +68,12 @@ protected:
                 if (core && core->Loader) {
                     const float p = core->Loader->Progress();
                     if (run.progress.empty() || run.progress.back() != p) run.progress.push_back(p);
+                }
+                if (core && core->TutoManager && core->HasGameLoaded()) {
+                    const std::string state = std::string(core->TutoManager->IsShowingTutorialPopup ? "hint" : "no hint") +
+                                              (core->IsPaused ? ", paused" : ", unpaused") +
+                                              (core->IsGameRunning() ? ", running" : ", stopped");
+                    if (run.hintStates.empty() || run.hintStates.back() != state) run.hintStates.push_back(state);
                 }
             }
             for (Platform::Scene* s : engine.LoadedScenes()) run.scenes.push_back(s->Name());
@@ -100,6 +109,16 @@ TEST_F(MainScenesTest, ABootRunsTheLoadingSceneIntoTheMainSceneAndPlays) {
             lines, "[AdvancementStrategy] You haven't called CoreGameManager.SetupAdvancementStrategy(), is this intended ?",
             LogSeverity::Warning),
         0);
+}
+
+TEST_F(MainScenesTest, TheHowToPlayHintPausesTheGameUntilTheFirstTouch) {
+    const Run run = Boot(300);
+    // Loaded on the start screen; play shows the hint, which holds the game paused until the bot
+    // touches the screen, and the game runs from then on.
+    ASSERT_GE(run.hintStates.size(), 3u);
+    EXPECT_EQ(run.hintStates[0], "no hint, unpaused, stopped");
+    EXPECT_EQ(run.hintStates[1], "hint, paused, stopped");
+    EXPECT_EQ(run.hintStates[2], "no hint, unpaused, running");
 }
 
 TEST_F(MainScenesTest, ASecondBootCarriesTheProgressOver) {

@@ -19,6 +19,7 @@
 #include "platform/ui/SafeArea.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiRect.h"
+#include "progression/TutorialManager.h"
 #include "ui/CanvasAnimation.h"
 #include "ui/CanvasManager.h"
 #include "ui/CoreUIManager.h"
@@ -226,7 +227,14 @@ TEST_F(CanvasManagerTest, TheTutorialHintGoesAtTheFirstPress) {
     SettleAnimations();
     Platform::SceneObject& tuto = *Canvas().TutoObjectSpawned;
     ASSERT_TRUE(tuto.IsActiveSelf());
+    // The hint pauses the game through the tutorial manager, and the first press resumes it.
+    EXPECT_TRUE(core->TutoManager->IsShowingTutorialPopup);
+    EXPECT_TRUE(core->IsPaused);
+    EXPECT_FALSE(core->IsGameRunning());
     Tap({100, 600});  // anywhere: the hint catches no pointer
+    EXPECT_FALSE(core->TutoManager->IsShowingTutorialPopup);
+    EXPECT_FALSE(core->IsPaused);
+    EXPECT_TRUE(core->IsGameRunning()) << core->StoppedAt;
     EXPECT_FALSE(Canvas().Object().Get<Platform::Animator>()->GetBool(CanvasManager::kParamShowTuto));
     SettleAnimations();
     EXPECT_FALSE(tuto.IsActiveSelf());

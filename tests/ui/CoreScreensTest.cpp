@@ -12,6 +12,8 @@
 #include "platform/animation/Animator.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Text.h"
+#include "progression/TutorialManager.h"
+#include "ui/BaseScreen.h"
 #include "ui/CanvasManager.h"
 #include "ui/CoreSettingsScreenBehavior.h"
 #include "ui/CoreUIManager.h"
@@ -36,6 +38,7 @@ protected:
     void Play() {
         Ui().OnClickPlay_TitleScreen();
         engine.Step();
+        Tap({100, 600});  // the first touch puts the how-to-play hint away and resumes the game
     }
 };
 
@@ -51,9 +54,17 @@ TEST_F(CoreScreensTest, TheStartScreenShowsOnceAndPlayHidesIt) {
 
     core->TogglePause(true, false);
     core->InputManager->SetWasClickReleasedAfterStart(true);
+    const size_t linesBeforePlay = log.Sink().entries.size();
     ui.OnClickPlay_TitleScreen();
     EXPECT_FALSE(ui.IsShowingStartScreen());
-    EXPECT_FALSE(core->IsPaused);
+    // Hiding the start screen resumes the game; the how-to-play hint that follows pauses it
+    // again through the tutorial manager, until the first touch.
+    Strings pauses;
+    for (size_t i = linesBeforePlay; i < log.Sink().entries.size(); ++i)
+        if (log.Sink().entries[i].line.starts_with("-------------Pause to :")) pauses.push_back(log.Sink().entries[i].line);
+    EXPECT_EQ(pauses, (Strings{"-------------Pause to :False", "-------------Pause to :True"}));
+    EXPECT_TRUE(core->IsPaused);
+    EXPECT_TRUE(core->TutoManager->IsShowingTutorialPopup);
     EXPECT_FALSE(core->InputManager->WasClickReleasedAfterStart());  // the touch on play is not a game input
     EXPECT_EQ(MenuEvents(), (Strings{"enter_menu core_start_screen", "exit_menu core_start_screen"}));
     EXPECT_EQ(gameUi->Count("OnClickPlay_TitleScreen"), 1);

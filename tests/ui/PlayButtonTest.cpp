@@ -28,9 +28,13 @@ TEST_F(PlayButtonTest, PressingPlayOnItsRectangleStartsTheGame) {
     Tap(play);
     EXPECT_FALSE(Ui().IsShowingStartScreen());
     EXPECT_EQ(gameUi->Count("OnClickPlay_TitleScreen"), 1);
-    EXPECT_TRUE(core->IsGameRunning()) << core->StoppedAt;
     // Fading out, the button takes no second press.
     EXPECT_FALSE(PressPoint(screens.playButton.Get()));
+    // The how-to-play hint holds the game until the first touch anywhere.
+    EXPECT_FALSE(core->IsGameRunning());
+    EXPECT_EQ(core->StoppedAt, "game paused or tuto");
+    Tap({100, 600});
+    EXPECT_TRUE(core->IsGameRunning()) << core->StoppedAt;
 }
 
 TEST_F(PlayButtonTest, PressingContinueClosesTheEndScreen) {

@@ -17,6 +17,7 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/storage/DataDirectory.h"
 #include "publishing/sender/GameEventSender.h"
+#include "ui/CanvasManager.h"
 #include "ui/CoreUIManager.h"
 
 namespace CustomGame::Testing {
@@ -79,7 +80,10 @@ void GameSceneFixture::NewGame() {
 }
 
 void GameSceneFixture::Play() {
-    CoreGame().UIManager->OnClickPlay_TitleScreen();
+    Core::CoreUIManager& screens = *CoreGame().UIManager;
+    screens.OnClickPlay_TitleScreen();
+    // The how-to-play hint holds the game until the first touch; put away as that touch does.
+    if (Core::CanvasManager* canvas = screens.CanvasManager.Get()) canvas->HideTuto();
     Step();
 }
 

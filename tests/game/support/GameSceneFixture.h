@@ -44,7 +44,7 @@ protected:
     // Builds the main scene and steps until the first level has its grass; fails the test otherwise.
     void Boot(const Content::LawnGameContent& content, int maxFrames = 120);
     void Boot(const LevelDescription& level) { Boot(ContentFor({level})); }
-    // Presses play and steps once: the game runs.
+    // Presses play, puts the how-to-play hint away as the first touch does and steps once: the game runs.
     void Play();
     void Step(int frames = 1);
     // Steps until `done` holds; false after `maxFrames`.
