@@ -117,13 +117,15 @@ TEST_F(SettingsScreenRunTest, TheWipeButtonDeletesEverySavedPreferenceAndStartsA
     ASSERT_TRUE(StepUntil(Running, 600)) << "the bot never started the level";
     Core::CoreUIManager& ui = *Core()->UIManager;
     ui.ShowMenuSettings();
+    engine.RunFrames(3);  // the bot lifts its steering finger once the game pauses
     prefs.SetInt("CoinLevel", 3);
-    CoreGameManager* before = Core();
+    // By handle: the new manager may well take the old one's address.
+    const Platform::Ref<CoreGameManager> before(Core());
     std::optional<Platform::Vec2> wipe = Core::PressPoint(ui._settingsScreen->_resetPreferencesButton.Get());
     ASSERT_TRUE(wipe.has_value()) << "the wipe button cannot be pressed";
     taps.TapAt(Frame() + 1, *wipe);
     // A new main scene with a new core manager, played again from the start.
-    ASSERT_TRUE(StepUntil([&] { return Core() && Core() != before && Running(); }, 600));
+    ASSERT_TRUE(StepUntil([&] { return Core() && !before.IsAlive() && Running(); }, 600));
     EXPECT_FALSE(prefs.HasKey("CoinLevel"));
     EXPECT_EQ(Core()->UIManager->_settingsScreen->GetVisibilityState(), ScreenVisibilityState::Hidden);
     EXPECT_EQ(log->Count(Platform::LogSeverity::Error), 0);

@@ -46,6 +46,7 @@ protected:
         LoadToEnd();
         Ui().OnClickPlay_TitleScreen();
         engine.Step();
+        Tap({100, 600});  // the first touch puts the how-to-play hint away and resumes the game
         ASSERT_TRUE(core->IsGameRunning()) << core->StoppedAt;
         recorded.clear();
     }
