@@ -5,6 +5,8 @@ namespace Core {
 void BaseUIElement::Init() {
     BaseThing::Init();
     if (!myRectTransform) myRectTransform = Object().Get<Platform::UiRect>();
+    // Authored elements start shown: showing and hiding them then works from the first call.
+    SetIsActive(Object().IsActiveSelf());
     if (_isSetup) return;
     if (Platform::UiRect* rect = myRectTransform.Get()) {
         const Platform::Vec2 size = rect->Size();

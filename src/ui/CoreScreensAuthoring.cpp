@@ -14,6 +14,8 @@
 #include "ui/CanvasAnimation.h"
 #include "ui/CanvasManager.h"
 #include "ui/CoreUIManager.h"
+#include "ui/MenuStats.h"
+#include "ui/MenuStatsAuthoring.h"
 #include "ui/RevealAfter.h"
 #include "ui/UiAuthoring.h"
 #include "ui/detail/ScreenParts.h"
@@ -51,6 +53,7 @@ void Author(SceneObject& root, CoreUIManager& screens, CoreScreens& out) {
     panels.end = &ScreenParts::EndPanel(panel, canvas, target);
     ScreenParts::SettingsPanel(panel, canvas);
     ScreenParts::PopUps(panel, screens);
+    screens.menuStats = BuildMenuStats(panel);
 
     canvas.StartObjectSpawned = panels.play;
     canvas.TutoObjectSpawned = panels.tuto;
