@@ -47,7 +47,7 @@ Template LineTemplate() {
         name.Get<UiRect>()->SetOffsetMin({20, 0});
         line._txtName = Label(name, "", kTextSize, kNameColor, UiAlignment::MiddleLeft);
         SceneObject& value = Stretched(root, "Value");
-        value.Get<UiRect>()->SetOffsetMax({-80, 0});
+        value.Get<UiRect>()->SetOffsetMax({-90, 0});
         line._txtValue = Label(value, "", kTextSize, Color::White(), UiAlignment::MiddleRight);
         SceneObject& best = Node(root, "BestValue", {{1, 0.5f}, {-200, 0}, {160, MenuStats::kLineHeight}});
         line._txtBestValue = Label(best, "", kTextSize, Color::White(), UiAlignment::MiddleCenter);
