@@ -123,6 +123,15 @@ TEST_F(Transitions, MoveYWithoutDelayStepsInTheFrameOfTheCallWhileScaleWaits) {
     EXPECT_EQ(tf.LocalPosition(), Vec3(1, 6, 3));
 }
 
+TEST_F(Transitions, MoveYWithADelayStartsFromWhereTheTransformIsAfterIt) {
+    Platform::Transform& tf = SceneObject::Create("Moved").Tf();
+    TransitionManager::MoveY(tf, 0.25f, 1, 4, FloatCurve::Constant(0, 1, 1));
+    EXPECT_EQ(tf.LocalPosition(), Vec3(0, 0, 0));
+    tf.SetLocalPosition({0, 10, 0});  // moved by someone else while the delay runs
+    engine.RunFrames(16);
+    EXPECT_EQ(tf.LocalPosition(), Vec3(0, 14, 0));
+}
+
 TEST_F(Transitions, ScaleGrowsOnlyYAndStopsJustShortOfTheFullFactor) {
     Platform::Transform& tf = SceneObject::Create("Scaled").Tf();
     tf.SetLocalScale({2, 2, 2});
@@ -159,9 +168,13 @@ TEST_F(Transitions, ResetDuringAFadeLeavesTheIntermediateAlpha) {
     const float mid = sprite.allSpriteRendererBack[0]->GetColor().a;
     EXPECT_GT(mid, 0.0f);
     EXPECT_LT(mid, 1.0f);
+    Platform::Text& label = UiText({1, 1, 1, 0});
+    TransitionManager::ChangeTextAlpha(label, 0, 1, Linear());
     core->TransitionManager->Reset();
     engine.RunFrames(90);
     EXPECT_EQ(sprite.allSpriteRendererBack[0]->GetColor().a, mid);
+    EXPECT_EQ(label.GetColor().a, 0.0f);
+    EXPECT_TRUE(TransitionManager::CurrentTextAlpha()) << "Reset leaves the text-alpha slot as it was";
 }
 
 TEST_F(Transitions, ANewGameCancelsTheTransitionsInProgress) {
