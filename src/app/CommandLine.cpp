@@ -26,6 +26,14 @@ void DescribeOptions(Cli::OptionTable& t, AppOptions& o) {
     t.Integer("--start-level", "N", o.startLevel, 1, 1'000'000, "is not a level number (1 to 1000000)",
               "begin on level N with a fresh save that is kept in memory\n"
               "(development builds only)");
+    t.Value("--show", "MENU",
+            "open a menu once the game has loaded: stats (development builds\n"
+            "only)",
+            [&o](const std::string& v) -> std::string {
+                if (v != "stats") return Cli::Quoted(v) + " is not a menu (stats)";
+                o.show = v;
+                return {};
+            });
     t.Value("--seed", "S", "fix every random generator with seed S (an unsigned integer)",
             [&o](const std::string& v) -> std::string {
                 o.seed = Cli::ParseDecimal<unsigned long long>(v);
@@ -98,6 +106,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     // Skipping levels is a developer's shortcut: a release build plays from its save.
     if (r.error.empty() && r.options.startLevel > 0 && r.options.release)
         r.error = "--start-level is for development builds, not with --release";
+    if (r.error.empty() && !r.options.show.empty() && r.options.release)
+        r.error = "--show is for development builds, not with --release";
     return r;
 }
 

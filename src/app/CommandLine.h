@@ -28,6 +28,7 @@ struct AppOptions {
     int levels = -1;            // -1: no limit; else stop after this many completed levels
     bool gles = false;          // draw on an OpenGL ES 3.0 context
     int startLevel = 0;         // 0: where the save left off; else this level, from a fresh save
+    std::string show;           // empty: nothing; else the menu opened once the game has loaded
 
     bool operator==(const AppOptions&) const = default;
 };

@@ -46,7 +46,8 @@ GameSession::GameSession(const AppOptions& options, std::unique_ptr<Platform::Cl
       _uiEvents(_engine),
       _physics(Platform::Physics::Install(_engine)),
       _navigation(_engine),
-      _culling(_engine) {
+      _culling(_engine),
+      _show(options.show) {
     using namespace Platform;
     Preferences::SetCurrent(&_preferences);
     if (options.offline) Network::SetOffline(true);
@@ -92,6 +93,7 @@ bool GameSession::AfterFrame() {
     // The end screen saves the gamestats a frame after it shows: a run that stops on its level
     // count lets that happen first, so the next run starts where this one ended.
     _levels.Update();
+    _show.Update(_engine);
     if (_settleFrames < 0 && _options.levels > 0 && _levels.Completed().value_or(0) >= _options.levels)
         _settleFrames = kSettleFramesAfterLastLevel;
     return _settleFrames >= 0 && _settleFrames-- == 0;

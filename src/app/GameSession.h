@@ -14,6 +14,7 @@
 #include "app/CommandLine.h"
 #include "app/FrameStats.h"
 #include "app/LevelTally.h"
+#include "app/ShowOnLoad.h"
 #include "platform/input/InputRecorder.h"
 #include "platform/input/ScriptedInput.h"
 #include "platform/navigation/NavigationServer.h"
@@ -60,6 +61,7 @@ private:
     std::unique_ptr<Platform::InputRecorder> _recorder;
     std::unique_ptr<AppLifecycle> _lifecycle;
     LevelTally _levels;
+    ShowOnLoad _show;
     int _settleFrames = -1;
     std::string _error;
 };

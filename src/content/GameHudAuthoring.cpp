@@ -11,6 +11,7 @@
 #include "platform/ui/UiRect.h"
 #include "ui/CanvasManager.h"
 #include "ui/CoreScreensAuthoring.h"
+#include "ui/UIGroupLevel.h"
 #include "ui/UiAuthoring.h"
 
 namespace Content {
@@ -78,7 +79,8 @@ void BuildGameHud(CustomGame::UIManager& ui, SceneObject& hudRoot, const Core::C
     ui.coinBounce = Platform::FloatCurve({{0, 0, 0, 3}, {0.7f, 1.2f, 0, 0}, {1, 1, 0, 0}});
     ui.Loading = &LoadingCover(hudRoot);
     if (SceneObject* end = canvas ? canvas->EndObjectSpawned.Get() : nullptr) ui.levelEarningsTxt = &LevelEarnings(*end);
-    ui.UILvl = levelBar;
+    ui.UILvl = levelBar ? levelBar->Get<Core::UIGroupLevel>() : nullptr;
+    if (Core::UIGroupLevel* level = ui.UILvl.Get()) level->Init();
 }
 
 }  // namespace Content

@@ -20,6 +20,7 @@
 #include "platform/ui/UiRect.h"
 #include "presentation/SoundManager.h"
 #include "progression/CurrencyManager.h"
+#include "ui/UIGroupLevel.h"
 
 namespace CustomGame {
 
@@ -156,7 +157,7 @@ void UIManager::HideDeathScreen() {
 void UIManager::UpdateInGameUIVisibility() {
     BaseUIManager::UpdateInGameUIVisibility();
     Core::CoreGameManager* core = CoreManager();
-    SetShown(UILvl, core && core->IsGameRunning());
+    if (Core::UIGroupLevel* level = UILvl.Get()) level->SetActive(core && core->IsGameRunning(), false);
 }
 
 void UIManager::updatePodsTxt(int newValue, int maxPodsValue) {

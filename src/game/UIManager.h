@@ -15,6 +15,7 @@
 
 namespace Core {
 class CoreGameManager;
+class UIGroupLevel;
 }  // namespace Core
 
 namespace Platform {
@@ -38,7 +39,7 @@ public:
 
     // Authored.
     // The play screen's level badge and bar.
-    Platform::Ref<Platform::SceneObject> UILvl;
+    Platform::Ref<Core::UIGroupLevel> UILvl;
     // The pods counter: load, " / ", capacity, coloured along the fill ratio.
     Platform::Ref<Platform::Text> podsTxt;
     Platform::Ref<Platform::Text> levelEarningsTxt;  // on the end screen: the coins of the level

@@ -14,6 +14,8 @@
 #include "ui/CanvasAnimation.h"
 #include "ui/CanvasManager.h"
 #include "ui/CoreUIManager.h"
+#include "ui/MenuStats.h"
+#include "ui/MenuStatsAuthoring.h"
 #include "ui/RevealAfter.h"
 #include "ui/SettingsScreenAuthoring.h"
 #include "ui/UiAuthoring.h"
@@ -53,6 +55,7 @@ void Author(SceneObject& root, CoreUIManager& screens, CoreScreens& out) {
     ScreenParts::SettingsPanel(panel, canvas);
     BuildSettingsScreen(panel, screens);
     ScreenParts::PopUps(panel, screens);
+    screens.menuStats = BuildMenuStats(panel);
 
     canvas.StartObjectSpawned = panels.play;
     canvas.TutoObjectSpawned = panels.tuto;

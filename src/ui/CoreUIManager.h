@@ -24,6 +24,7 @@ class ICoreGame;
 class BaseUIManager;
 class CanvasManager;
 class CoreSettingsScreenBehavior;
+class MenuStats;
 
 class CoreUIManager : public Platform::Component {
 public:
@@ -38,6 +39,8 @@ public:
     Platform::Ref<Platform::Image> imgPopUpWaitingRotates;
     Platform::Ref<Platform::SceneObject> objPopUpFailed;
     Platform::Ref<Platform::SceneObject> objPopUpValidate;
+    // The statistics menu; nothing here opens it (buttons and the host game do).
+    Platform::Ref<MenuStats> menuStats;
     Platform::Ref<Platform::Text> txtProRateUsTitle;
     Platform::Ref<Platform::Text> txtProRateUsWriteMsg;
     Platform::Ref<Platform::Text> txtProRateUsRate;

@@ -9,6 +9,7 @@
 #include "platform/ui/UiGroup.h"
 #include "platform/ui/UiRect.h"
 #include "ui/CanvasManager.h"
+#include "ui/UIGroupLevel.h"
 #include "ui/UiAuthoring.h"
 #include "ui/detail/ScreenParts.h"
 
@@ -25,7 +26,7 @@ constexpr float kNumberSize = 52;
 constexpr float kBarWidth = 500;  // between the settings button and the coin counter
 
 // Children in the order the canvas reads them: 1 current level, 2 progress bar with its fill,
-// 3 next level.
+// 3 next level. The bar itself is the game's level badge.
 SceneObject& LevelBar(SceneObject& header) {
     SceneObject& bar = Node(header, "LevelBar", {kTop, {0, -40}, {kBarWidth, kBarHeight}});
     Box(Stretched(bar, "Background"), kShade);
@@ -40,7 +41,17 @@ SceneObject& LevelBar(SceneObject& header) {
     fill.SetFillAmount(0);
     SceneObject& next = Node(bar, "LevelNext", {kRight, {0, 0}, {kBarHeight, kBarHeight}});
     Box(next, kBadge);
-    Label(next, "2", kNumberSize);
+    Text& nextText = Label(next, "2", kNumberSize);
+
+    // The badge the game holds. The canvas animates these same pieces from the gamestats, so the
+    // badge does not follow them too: two writers would fight over the numbers mid-count.
+    UIGroupLevel& group = bar.AddComponent<UIGroupLevel>();
+    group.myRectTransform = bar.Get<UiRect>();
+    group._isAutoChangedFromGamestat = false;
+    group._displayRealLevel = false;
+    group.imgToFillWithProgress = fill;
+    group.txtLvlLeft = current.Get<Text>();
+    group.txtLvlRight = nextText;
     return bar;
 }
 

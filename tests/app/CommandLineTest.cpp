@@ -14,7 +14,7 @@ void PrintTo(const AppOptions& o, std::ostream* out) {
          << " release " << o.release << " assets \"" << o.assetsDir << "\" size " << o.width << "x" << o.height << " record \""
          << o.recordFile << "\" replay \"" << o.replayFile << "\" screenshot \"" << o.screenshotFile << "\" at "
          << o.screenshotFrame << " endpoint \"" << o.eventEndpoint << "\" offline " << o.offline << " bot " << o.bot << " levels "
-         << o.levels << " gles " << o.gles << " start-level " << o.startLevel;
+         << o.levels << " gles " << o.gles << " start-level " << o.startLevel << " show \"" << o.show << "\"";
 }
 
 namespace {
@@ -90,6 +90,7 @@ TEST(CommandLine, SetsWhatEachOptionNames) {
              o.bot = true;
          }},
         {{"--frames=12"}, [](AppOptions& o) { o.frames = 12; }},
+        {{"--show", "stats"}, [](AppOptions& o) { o.show = "stats"; }},
         // A value is the next argument, whatever it looks like.
         {{"--data-dir", "-odd"}, [](AppOptions& o) { o.dataDir = "-odd"; }},
         {{"--event-endpoint", "http://127.0.0.1:9/ev"}, [](AppOptions& o) { o.eventEndpoint = "http://127.0.0.1:9/ev"; }},
@@ -124,6 +125,8 @@ TEST(CommandLine, NamesWhatIsWrongInOneLine) {
         {{"--start-level", "0"}, "--start-level: \"0\" is not a level number (1 to 1000000)"},
         {{"--start-level", "3", "--release"}, "--start-level is for development builds, not with --release"},
         {{"--release", "--start-level", "3"}, "--start-level is for development builds, not with --release"},
+        {{"--show", "shop"}, "--show: \"shop\" is not a menu (stats)"},
+        {{"--show", "stats", "--release"}, "--show is for development builds, not with --release"},
         {{"--screenshot-frame", "-1"}, "--screenshot-frame: \"-1\" is not a frame number (0 to 1000000000)"},
         {{"--seed", "-1"}, "--seed: \"-1\" is not an unsigned integer"},
         {{"--seed", "18446744073709551616"}, "--seed: \"18446744073709551616\" is not an unsigned integer"},

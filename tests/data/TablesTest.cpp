@@ -41,6 +41,17 @@ TEST_F(TablesTest, TheAuthoredGamestatTableIsCompleteWithLevelStartingAtOne) {
     EXPECT_EQ(table[static_cast<int>(EnumGamestatTypeStd::Score)].ValueCurrent(), 0.0f);
 }
 
+TEST_F(TablesTest, EveryAuthoredGamestatListedInTheStatsMenuHasADisplayName) {
+    const std::vector<InfoGamestat> table = GamestatTable::Load(AssetsDirectory::File("tables/gamestats.json"));
+    int listed = 0;
+    for (const InfoGamestat& stat : table) {
+        if (stat.Type.IsNone() || !(stat.isShowStatMenu_BestSection || stat.isShowStatMenu_TotalSection)) continue;
+        ++listed;
+        EXPECT_FALSE(stat.text.IsNone()) << stat.Type.ToString() << " would be a line without a name";
+    }
+    EXPECT_GT(listed, 0);
+}
+
 TEST_F(TablesTest, TheAuthoredTextsAreInPlaceInEnglishAndFrench) {
     const std::vector<InfoText> table = TextTable::Load(AssetsDirectory::File("tables/texts.json"));
     EXPECT_EQ(log->Count(LogSeverity::Error), 0);

@@ -103,6 +103,14 @@ Shape Speaker() {
                   Convex({{0.28f, 0.38f}, {0.28f, 0.62f}, {0.52f, 0.82f}, {0.52f, 0.18f}})});
 }
 
+Shape Crown() {
+    return Union({Convex({{0.16f, 0.22f}, {0.16f, 0.4f}, {0.84f, 0.4f}, {0.84f, 0.22f}}),
+                  Convex({{0.16f, 0.38f}, {0.2f, 0.76f}, {0.42f, 0.38f}}),
+                  Convex({{0.34f, 0.38f}, {0.5f, 0.84f}, {0.66f, 0.38f}}),
+                  Convex({{0.58f, 0.38f}, {0.8f, 0.76f}, {0.84f, 0.38f}}), Disc({0.2f, 0.78f}, 0.05f), Disc({0.5f, 0.86f}, 0.05f),
+                  Disc({0.8f, 0.78f}, 0.05f)});
+}
+
 }  // namespace
 
 std::optional<SpriteImage> SpriteArt::Paint(std::string_view name) {
@@ -127,6 +135,7 @@ std::optional<SpriteImage> SpriteArt::Paint(std::string_view name) {
         return PaintLayers(128, {{Speaker(), kWhite},
                                  {Segment({0.62f, 0.38f}, {0.86f, 0.62f}, 0.07f), kWhite},
                                  {Segment({0.62f, 0.62f}, {0.86f, 0.38f}, 0.07f), kWhite}});
+    if (name == kCrown) return PaintLayers(128, {{Crown(), kWhite}});
     return std::nullopt;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Sprites painted in code: the round shapes and small icons of the game's interface (a disc, a
-// ring, the coin, the full-load bubble, the sound on and off icons), so that its look needs no
+// ring, the coin, the full-load bubble, the sound on and off icons, the
+// record crown), so that its look needs no
 // art files. A file of the same name in the sprite folder still wins. Shapes are white unless they
 // carry colours of their own (the coin, the bubble), so that images tint them.
 #include <optional>
@@ -25,6 +26,7 @@ public:
     static constexpr std::string_view kBubble = "bubble";  // round, its tail pointing down
     static constexpr std::string_view kSoundOn = "sound_on";
     static constexpr std::string_view kSoundOff = "sound_off";
+    static constexpr std::string_view kCrown = "crown";  // three points over a band, for records
 
     // None for a name that is not painted in code.
     static std::optional<SpriteImage> Paint(std::string_view name);

@@ -54,7 +54,9 @@ INSTANTIATE_TEST_SUITE_P(
         SpriteCase{SpriteArt::kBubble, {{0.5f, 0.6f, 1, 1}, {0.5f, 0.1f, 0.5f, 1}, {0.2f, 0.1f, 0, 0}}},
         // The speaker on the left; waves (on) or a cross (off) on the right.
         SpriteCase{SpriteArt::kSoundOn, {{0.2f, 0.5f, 1, 1}, {0.66f, 0.5f, 1, 1}, {0.74f, 0.5f, 0, 0}, {0.8f, 0.5f, 1, 1}}},
-        SpriteCase{SpriteArt::kSoundOff, {{0.2f, 0.5f, 1, 1}, {0.74f, 0.5f, 1, 1}, {0.66f, 0.5f, 0, 0}, {0.8f, 0.5f, 0, 0}}}),
+        SpriteCase{SpriteArt::kSoundOff, {{0.2f, 0.5f, 1, 1}, {0.74f, 0.5f, 1, 1}, {0.66f, 0.5f, 0, 0}, {0.8f, 0.5f, 0, 0}}},
+        // A band at the bottom, the middle point highest, clear between the points.
+        SpriteCase{SpriteArt::kCrown, {{0.5f, 0.3f, 1, 1}, {0.5f, 0.8f, 1, 1}, {0.35f, 0.7f, 0, 0}, {0.5f, 0.1f, 0, 0}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SpriteArt, TheCoinKeepsItsOwnGoldAndUnknownNamesAreNotPainted) {
