@@ -1,5 +1,6 @@
 #include "content/CoreDataAuthoring.h"
 
+#include "content/HumanAnimations.h"
 #include "data/CoreData.h"
 #include "data/GamestatTable.h"
 #include "data/TextTable.h"
@@ -16,6 +17,7 @@ void AuthorCoreData(Core::CoreData& data, const LaunchSettings& settings) {
     data.allInfosText = Core::TextTable::Load(assets / "tables/texts.json");
     data.allSoundInfos = Core::PresentationTables::LoadSounds(assets / "tables/sounds.json");
     data.allSFXInfos = Core::PresentationTables::LoadEffects(assets / "tables/effects.json");
+    data.allAnimationHumanInfos = HumanAnimationTable();
     data.allGamestatShowingOnDeath = {Core::EnumGamestatTypeStd::Level, Core::EnumGamestatTypeStd::LevelProgress};
     data.colorGood = {0.35f, 0.8f, 0.3f, 1};
     data.colorBad = {0.9f, 0.25f, 0.2f, 1};
