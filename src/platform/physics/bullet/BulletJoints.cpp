@@ -39,7 +39,7 @@ std::unique_ptr<BulletJoint> BulletWorld::CreateJoint(const Joint& joint, Bullet
         j->constraint = std::move(c);
     }
     // More solver passes than contacts get: a limb landing hard stays on its socket.
-    j->constraint->setOverrideNumSolverIterations(30);
+    j->constraint->setOverrideNumSolverIterations(15);
     _world->addConstraint(j->constraint.get(), !joint.enableCollision);
     ra.activate(true);
     if (rb) rb->activate(true);
