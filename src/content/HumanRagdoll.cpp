@@ -29,20 +29,21 @@ Quat Lying() { return Quat::Euler(0, 0, 90); }
 const std::array<HumanRagdoll::Part, HumanRagdoll::kBodies>& HumanRagdoll::Parts() {
     // Lying capsules run along x; the limbs leave gaps between them so that only joined parts touch.
     static const std::array<Part, kBodies> parts = {{
-        {"Pelvis", {0, 1.00f, 0}, 0.14f, 0.36f, true, 10, -1, false, {}, {}, 0, 0, 0},
-        {"Belly", {0, 1.20f, 0}, 0.13f, 0.32f, true, 8, 0, false, {0, 1.10f, 0}, kUp, 20, 20, 15},
-        {"Chest", {0, 1.42f, 0}, 0.15f, 0.40f, true, 10, 1, false, {0, 1.31f, 0}, kUp, 20, 20, 15},
-        {"Head", {0, 1.72f, 0}, 0.11f, 0.28f, false, 4, 2, false, {0, 1.58f, 0}, kUp, 40, 40, 45},
-        {"UpperArmL", {-0.38f, 1.48f, 0}, 0.06f, 0.30f, true, 2, 2, false, {-0.22f, 1.48f, 0}, kLeft, 80, 80, 45},
-        {"UpperArmR", {0.38f, 1.48f, 0}, 0.06f, 0.30f, true, 2, 2, false, {0.22f, 1.48f, 0}, kRight, 80, 80, 45},
+        {"Pelvis", {0, 1.00f, 0}, 0.14f, 0.36f, true, 6, -1, false, {}, {}, 0, 0, 0},
+        {"Belly", {0, 1.20f, 0}, 0.13f, 0.32f, true, 5, 0, false, {0, 1.10f, 0}, kUp, 20, 20, 15},
+        {"Chest", {0, 1.42f, 0}, 0.15f, 0.40f, true, 6, 1, false, {0, 1.31f, 0}, kUp, 20, 20, 15},
+        {"Head", {0, 1.72f, 0}, 0.11f, 0.28f, false, 3, 2, false, {0, 1.58f, 0}, kUp, 40, 40, 45},
+        {"UpperArmL", {-0.38f, 1.48f, 0}, 0.06f, 0.30f, true, 2.5f, 2, false, {-0.22f, 1.48f, 0}, kLeft, 80, 80, 45},
+        {"UpperArmR", {0.38f, 1.48f, 0}, 0.06f, 0.30f, true, 2.5f, 2, false, {0.22f, 1.48f, 0}, kRight, 80, 80, 45},
         // Elbows bend forward (towards +z) only.
-        {"ForearmL", {-0.68f, 1.48f, 0}, 0.05f, 0.30f, true, 1.5f, 4, true, {-0.53f, 1.48f, 0}, kUp, 0, 140, 0},
-        {"ForearmR", {0.68f, 1.48f, 0}, 0.05f, 0.30f, true, 1.5f, 5, true, {0.53f, 1.48f, 0}, kDown, 0, 140, 0},
-        {"ThighL", {-0.10f, 0.68f, 0}, 0.07f, 0.40f, false, 5, 0, false, {-0.10f, 0.88f, 0}, kDown, 60, 30, 20},
-        {"ThighR", {0.10f, 0.68f, 0}, 0.07f, 0.40f, false, 5, 0, false, {0.10f, 0.88f, 0}, kDown, 60, 30, 20},
+        {"ForearmL", {-0.68f, 1.48f, 0}, 0.05f, 0.30f, true, 2, 4, true, {-0.53f, 1.48f, 0}, kUp, 0, 140, 0},
+        {"ForearmR", {0.68f, 1.48f, 0}, 0.05f, 0.30f, true, 2, 5, true, {0.53f, 1.48f, 0}, kDown, 0, 140, 0},
+        // Hips swing forward and back (about the frame's y, the figure's right) twice as far as sideways.
+        {"ThighL", {-0.10f, 0.68f, 0}, 0.07f, 0.40f, false, 4, 0, false, {-0.10f, 0.88f, 0}, kDown, 30, 60, 20},
+        {"ThighR", {0.10f, 0.68f, 0}, 0.07f, 0.40f, false, 4, 0, false, {0.10f, 0.88f, 0}, kDown, 30, 60, 20},
         // Knees bend backward (the shin towards -z) only.
-        {"ShinL", {-0.10f, 0.25f, 0}, 0.06f, 0.44f, false, 3.5f, 8, true, {-0.10f, 0.47f, 0}, kRight, 0, 130, 0},
-        {"ShinR", {0.10f, 0.25f, 0}, 0.06f, 0.44f, false, 3.5f, 9, true, {0.10f, 0.47f, 0}, kRight, 0, 130, 0},
+        {"ShinL", {-0.10f, 0.25f, 0}, 0.06f, 0.44f, false, 3, 8, true, {-0.10f, 0.47f, 0}, kRight, 0, 130, 0},
+        {"ShinR", {0.10f, 0.25f, 0}, 0.06f, 0.44f, false, 3, 9, true, {0.10f, 0.47f, 0}, kRight, 0, 130, 0},
     }};
     return parts;
 }

@@ -7,6 +7,9 @@ namespace Platform::PhysicsDetail {
 namespace {
 
 constexpr float kRadians = std::numbers::pi_v<float> / 180;
+// Of a joint's drift, the share corrected each step: more than a contact's, so that a limb pressed
+// into the ground by the body stays on its socket.
+constexpr float kLinearErp = 0.8f;
 
 btTransform Frame(Vec3 p, Quat q) { return btTransform(btQuaternion(q.x, q.y, q.z, q.w), ToBt(p)); }
 
@@ -31,11 +34,14 @@ std::unique_ptr<BulletJoint> BulletWorld::CreateJoint(const Joint& joint, Bullet
         auto c = std::make_unique<btHingeConstraint>(ra, other, inA, inB, false);
         // A firmer limit than the default: a landing does not fold an elbow backwards.
         if (hinge.useLimits) c->setLimit(hinge.minAngle * kRadians, hinge.maxAngle * kRadians, 0.9f, 0.6f, 0.5f);
+        c->setParam(BT_CONSTRAINT_ERP, kLinearErp);
+        c->setParam(BT_CONSTRAINT_STOP_ERP, kLinearErp);
         j->constraint = std::move(c);
     } else {
         const auto& cone = static_cast<const ConeTwistJoint&>(joint);
         auto c = std::make_unique<btConeTwistConstraint>(ra, other, inA, inB);
         c->setLimit(cone.swing1 * kRadians, cone.swing2 * kRadians, cone.twist * kRadians);
+        for (int axis = 0; axis < 3; ++axis) c->setParam(BT_CONSTRAINT_ERP, kLinearErp, axis);
         j->constraint = std::move(c);
     }
     // More solver passes than contacts get: a limb landing hard stays on its socket.
