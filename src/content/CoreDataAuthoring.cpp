@@ -1,6 +1,7 @@
 #include "content/CoreDataAuthoring.h"
 
 #include "content/EffectTemplates.h"
+#include "content/HumanAnimations.h"
 #include "data/CoreData.h"
 #include "data/GamestatTable.h"
 #include "data/TextTable.h"
@@ -18,6 +19,7 @@ void AuthorCoreData(Core::CoreData& data, const LaunchSettings& settings) {
     data.allSoundInfos = Core::PresentationTables::LoadSounds(assets / "tables/sounds.json");
     data.allSFXInfos = Core::PresentationTables::LoadEffects(assets / "tables/effects.json");
     EffectTemplates::Author(data);
+    data.allAnimationHumanInfos = HumanAnimationTable();
     data.allGamestatShowingOnDeath = {Core::EnumGamestatTypeStd::Level, Core::EnumGamestatTypeStd::LevelProgress};
     data.colorGood = {0.35f, 0.8f, 0.3f, 1};
     data.colorBad = {0.9f, 0.25f, 0.2f, 1};

@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "content/HumanAnimations.h"
 #include "content/LookMeshes.h"
 #include "game/Ai.h"
 #include "game/GrassLevelManager.h"
-#include "game/HumanPuppet.h"
 
 namespace Content {
 
@@ -41,8 +41,8 @@ std::shared_ptr<const AnimatorController> MoverBodyController() {
         const std::string idle = CustomGame::Ai::kStateIdle, run = CustomGame::Ai::kStateRun;
         const std::string cut = CustomGame::Ai::kBoolCut;
         c->parameters = {{cut, AnimatorParameterType::Bool, 0},
-                         {std::string(CustomGame::HumanPuppet::kTriggerIdle), AnimatorParameterType::Trigger, 0},
-                         {std::string(CustomGame::HumanPuppet::kTriggerRun), AnimatorParameterType::Trigger, 0}};
+                         {kTriggerIdle, AnimatorParameterType::Trigger, 0},
+                         {kTriggerRun, AnimatorParameterType::Trigger, 0}};
         AnimatorLayer base;
         base.name = "Base";
         const std::string mowerY = std::string(kMowerChild) + ":localPosition.y";
@@ -55,8 +55,10 @@ std::shared_ptr<const AnimatorController> MoverBodyController() {
              1},
             {run, Clip(run, 0.35f, true, {{mowerY, Swing(0.35f, 0, 0.025f)}, {driverY, Swing(0.35f, seat, seat + 0.05f)}}), 1}};
         base.defaultState = idle;
-        base.transitions = {On(idle, std::string(CustomGame::HumanPuppet::kTriggerIdle)),
-                            On(run, std::string(CustomGame::HumanPuppet::kTriggerRun))};
+        // A trigger fired in the state it leads to would stay pending and undo the next change of
+        // state: each state consumes its own trigger by re-entering itself.
+        base.transitions = {On(idle, kTriggerIdle, ConditionMode::If, run), On(run, kTriggerRun, ConditionMode::If, idle),
+                            On(idle, kTriggerIdle, ConditionMode::If, idle), On(run, kTriggerRun, ConditionMode::If, run)};
         AnimatorLayer cutting;
         cutting.name = "Cut";
         cutting.states = {{"Cut|Off", Clip("Cut|Off", 0.2f, false, {{driverLean, FloatCurve::Constant(0, 0.2f, 0)}}), 1},

@@ -6,7 +6,6 @@
 #include "game/AiMain.h"
 #include "game/CutManager.h"
 #include "game/Grass.h"
-#include "game/HumanPuppet.h"
 #include "game/level/LevelNavigation.h"
 #include "platform/animation/Animator.h"
 #include "platform/graphics/MeshRenderer.h"
@@ -17,6 +16,7 @@
 #include "platform/physics/SphereCollider.h"
 #include "platform/scene/Layers.h"
 #include "platform/scene/SceneObject.h"
+#include "presentation/HumanPuppet.h"
 
 namespace Content {
 
@@ -85,7 +85,7 @@ Template GameTemplates::Mover(bool isMain, const MoverLook& look) {
             .AddComponent<MeshRenderer>(LookMeshes::Driver(), figures);
         auto& animator = body.AddComponent<Animator>();
         animator.SetController(MoverBodyController());
-        auto& puppet = body.AddComponent<CustomGame::HumanPuppet>();
+        auto& puppet = body.AddComponent<Core::HumanPuppet>();
         puppet.animator = &animator;
 
         SceneObject& cutterObject = Child("Cutter", root, {0, 0.05f, 0});

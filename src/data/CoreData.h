@@ -1,13 +1,15 @@
 #pragma once
 // The framework registry: the authored tables of the standard kinds (texts, gamestats, sounds,
-// effects), a few shared references, and the list of object pools. It drives the life cycle of
+// effects, human animations), a few shared references, and the list of object pools. It drives the life cycle of
 // every gamestat and pool: load at start, reset at each new game, update each frame, save after
 // each level.
 #include <vector>
 
 #include "data/EffectType.h"
+#include "data/EnumAnimationHumanType.h"
 #include "data/EnumGamestatTypeStd.h"
 #include "data/EnumTextType.h"
+#include "data/InfoAnimationHuman.h"
 #include "data/InfoGamestat.h"
 #include "data/InfoText.h"
 #include "data/SoundInfos.h"
@@ -35,8 +37,9 @@ public:
     std::vector<InfoText> allInfosText;          // indexed by EnumTextType
     std::vector<InfoGamestat> allInfosGamestat;  // indexed by EnumGamestatTypeStd
     std::vector<EnumGamestatTypeStd> allGamestatShowingOnDeath;
-    std::vector<SoundInfos> allSoundInfos;        // indexed by SoundRef
-    std::vector<SpecialEffectInfos> allSFXInfos;  // indexed by EffectType
+    std::vector<SoundInfos> allSoundInfos;                   // indexed by SoundRef
+    std::vector<SpecialEffectInfos> allSFXInfos;             // indexed by EffectType
+    std::vector<InfoAnimationHuman> allAnimationHumanInfos;  // indexed by EnumAnimationHumanType
     Platform::Color colorGood;
     Platform::Color colorBad;
     Platform::Template prefabOptions;  // builds the options object
@@ -47,6 +50,7 @@ public:
     InfoGamestat& getInfoGamestat(EnumGamestatTypeStd type) { return allInfosGamestat.at(Index(type)); }
     SoundInfos& GetSoundInfos(SoundRef type) { return allSoundInfos.at(Index(type)); }
     SpecialEffectInfos& GetSFXInfos(EffectType type) { return allSFXInfos.at(Index(type)); }
+    InfoAnimationHuman& GetInfoAnimationHuman(EnumAnimationHumanType type) { return allAnimationHumanInfos.at(Index(type)); }
 
     void Init(ICoreGame& game_);
     void InitAllPools();

@@ -8,7 +8,6 @@
 #include "game/GameManager.h"
 #include "game/Grass.h"
 #include "game/GrassLevelManager.h"
-#include "game/HumanPuppet.h"
 #include "game/LevelManager.h"
 #include "game/PlayerData.h"
 #include "platform/animation/Animator.h"
@@ -21,6 +20,7 @@
 #include "platform/physics/Physics.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/time/Time.h"
+#include "presentation/HumanPuppet.h"
 
 namespace CustomGame {
 
@@ -47,7 +47,7 @@ bool MeshHasData() {
 }  // namespace
 
 void Ai::OnFirstFrame() {
-    if (HumanPuppet* puppet = humanPuppet.Get()) puppet->PlayAnimation(EnumAnimationHumanType::Idle);
+    if (Core::HumanPuppet* puppet = humanPuppet.Get()) puppet->PlayAnimation(Core::EnumAnimationHumanType::Idle);
     if (Platform::SceneObject* t = trail.Get()) t->SetActive(false);
     waitBeforeStart();
     if (Platform::NavAgent* a = agent.Get()) a->SetSpeed(normalSpeed);
@@ -148,20 +148,20 @@ void Ai::updateGrassCutBehaviour() {
     const bool cutting = !CrewIsFull() && hasDetectedGrass() != nullptr;
     if (!cutting && !isCuttingGrass) return;
     isCuttingGrass = cutting;
-    if (HumanPuppet* puppet = humanPuppet.Get())
+    if (Core::HumanPuppet* puppet = humanPuppet.Get())
         if (Platform::Animator* a = puppet->animator.Get()) a->SetBool(kBoolCut, cutting);
     if (Platform::SceneObject* t = trail.Get(); t && t->IsActiveSelf() != cutting) t->SetActive(cutting);
 }
 
 void Ai::updateAnimation() {
     Platform::NavAgent* a = agent.Get();
-    HumanPuppet* puppet = humanPuppet.Get();
+    Core::HumanPuppet* puppet = humanPuppet.Get();
     if (!a || a->IsStopped() || !puppet) return;
     Platform::Animator* animator = puppet->animator.Get();
     const std::string& state = animator ? animator->CurrentStateName(0) : std::string();
     const float remaining = a->RemainingDistance();
-    if (remaining <= kArrivedDistance && state == kStateRun) puppet->PlayAnimation(EnumAnimationHumanType::Idle);
-    else if (remaining > kArrivedDistance && state == kStateIdle) puppet->PlayAnimation(EnumAnimationHumanType::Run);
+    if (remaining <= kArrivedDistance && state == kStateRun) puppet->PlayAnimation(Core::EnumAnimationHumanType::Idle);
+    else if (remaining > kArrivedDistance && state == kStateIdle) puppet->PlayAnimation(Core::EnumAnimationHumanType::Run);
 }
 
 }  // namespace CustomGame

@@ -8,6 +8,10 @@
 #include "platform/scene/Component.h"
 #include "platform/scene/Handle.h"
 
+namespace Core {
+class HumanPuppet;
+}
+
 namespace Platform {
 class NavAgent;
 class SceneObject;
@@ -17,7 +21,6 @@ namespace CustomGame {
 
 class CutManager;
 class Grass;
-class HumanPuppet;
 
 class Ai : public Platform::Component {
 public:
@@ -33,7 +36,7 @@ public:
     float fullSpeed = 6;
     Platform::Ref<CutManager> cutManager;
     Platform::Ref<Platform::NavAgent> agent;
-    Platform::Ref<HumanPuppet> humanPuppet;
+    Platform::Ref<Core::HumanPuppet> humanPuppet;
     float extraRotationSpeed = 100;
     Platform::Ref<Platform::SceneObject> trail;
     Platform::Ref<Platform::SceneObject> Faux;

@@ -13,7 +13,6 @@
 #include "game/GameManager.h"
 #include "game/Grass.h"
 #include "game/GrassLevelManager.h"
-#include "game/HumanPuppet.h"
 #include "game/MyCamera.h"
 #include "game/ShopManager.h"
 #include "game/UIManager.h"
@@ -24,6 +23,7 @@
 #include "platform/navigation/NavAgent.h"
 #include "platform/rig/FollowOffset.h"
 #include "platform/scene/SceneObject.h"
+#include "presentation/HumanPuppet.h"
 #include "ui/CoreUIManager.h"
 
 namespace CustomGame::Testing {
@@ -138,6 +138,25 @@ TEST_F(MoverTest, ABladeSeenFrameAfterFrameIsColouredOnlyOnce) {
     EXPECT_TRUE(lead.isCuttingGrass);
     EXPECT_EQ(r.MaterialInstance().Version(), version) << "the colour was written again";
     EXPECT_EQ(r.MaterialInstance().MainColor(), (Platform::Color{1, 0, 0, 1}));
+}
+
+TEST_F(MoverTest, TheBodyRunsWhileThePathGoesOnAndIdlesOnceItEnds) {
+    Boot(ContentFor({Lawn()}, 1));
+    Play();
+    AiMain& lead = Lead();
+    const Platform::Animator& body = *lead.humanPuppet->animator;
+    EXPECT_EQ(body.CurrentStateName(0), Ai::kStateIdle);
+    HoldJoystick({1, 0});
+    Step(20);
+    EXPECT_EQ(body.CurrentStateName(0), Ai::kStateRun);
+    ReleaseJoystick();
+    const bool idle = StepUntil([&] { return body.CurrentStateName(0) == Ai::kStateIdle; }, 120);
+    EXPECT_TRUE(idle) << "the body kept running after the path ended";
+    // No trigger is left pending to undo the idle a frame later.
+    Step(10);
+    EXPECT_EQ(body.CurrentStateName(0), Ai::kStateIdle);
+    EXPECT_FALSE(body.GetBool("Run"));
+    EXPECT_FALSE(body.GetBool("Idle"));
 }
 
 TEST_F(MoverTest, TheEndCinematicWalksEveryMoverToTheSpawnPointAndBringsTheBoatInAndOut) {

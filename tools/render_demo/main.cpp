@@ -1,11 +1,12 @@
 // render_demo [--frames N] [--width W] [--height H] [--hidden] [--screenshot FILE]
-// Draws the demo lawn for N frames (60 by default) in a window, or offscreen with --hidden (also
+// Draws the demo lawn, with a ragdoll falling onto it, for N frames (60 by default) in a window, or offscreen with --hidden (also
 // when no window can be opened), and writes the last frame as a PNG when asked.
 #include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "DemoRagdoll.h"
 #include "DemoScene.h"
 #include "app/cli/OptionTable.h"
 #include "platform/app/Application.h"
@@ -13,6 +14,7 @@
 #include "platform/gl/GlRenderer.h"
 #include "platform/gl/HeadlessGl.h"
 #include "platform/log/Log.h"
+#include "platform/physics/PhysicsServer.h"
 #include "platform/scene/Engine.h"
 #include "platform/window/Screenshot.h"
 #include "platform/window/SdlWindow.h"
@@ -76,10 +78,12 @@ int main(int argc, char** argv) {
     }
 
     Engine engine;
+    PhysicsServer physics(engine);
     const int width = window ? window->DrawableWidth() : o.width;
     const int height = window ? window->DrawableHeight() : o.height;
     Application::Current().setScreenSize(width, height);
     BuildDemoScene();
+    BuildDemoRagdoll();
     for (int frame = 0; frame < o.frames; ++frame) {
         if (window) {
             window->PumpEvents();

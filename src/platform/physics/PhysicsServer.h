@@ -66,6 +66,7 @@ private:
     friend class CharacterController;
     friend class Collider;
     friend class Collider2D;
+    friend class Joint;
     friend class Rigidbody;
 
     PhysicsWorld& World() { return *_world; }

@@ -1,6 +1,7 @@
 // Rigid bodies: gravity, kinematic switch, impulses, collision enter.
 #include <gtest/gtest.h>
 
+#include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/PhysicsFixture.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/scene/Objects.h"
@@ -101,6 +102,21 @@ TEST_F(RigidbodyTest, TheActiveBodyCountFollowsActivationDisablingAndDestruction
     parent.AddComponent<Rigidbody>();
     engine.RunFrames(30);
     EXPECT_LT(child.Tf().Position().y, 4.5f) << "the child collider does not ride on the new body";
+}
+
+TEST_F(RigidbodyTest, ASimulatedCapsuleKeepsItsObjectsTurnWhateverItsAxis) {
+    // Turned about its own axis, then simulated: the write-back must not snap the turn away.
+    for (int direction = 0; direction < 3; ++direction) {
+        SCOPED_TRACE(direction);
+        SceneObject& stick = SceneObject::Create("Stick");
+        stick.Tf().SetPosition({static_cast<float>(direction) * 2, 5, 0});
+        const Quat turn = Quat::Euler(20, 35, 10);
+        stick.Tf().SetRotation(turn);
+        stick.AddComponent<CapsuleCollider>(0.1f, 1.0f).SetDirection(direction);
+        stick.AddComponent<Rigidbody>().SetUseGravity(false);
+        engine.RunFrames(3);
+        EXPECT_LT(Quat::Angle(stick.Tf().Rotation(), turn), 0.1f);
+    }
 }
 
 }  // namespace

@@ -10,12 +10,10 @@ namespace {
 // Rebuilds the rotation from a world shape's axes (columns of the rotation matrix).
 btMatrix3x3 Basis(const WorldShape& s) {
     if (s.kind == ShapeKind::Capsule) {
-        // Capsules are built along y: any basis whose y column is the axis will do.
-        btVector3 y = ToBt(s.axes[0]);
-        btVector3 x = std::fabs(y.x()) < 0.9f ? btVector3(1, 0, 0).cross(y) : btVector3(0, 0, 1).cross(y);
-        x.normalize();
-        btVector3 z = x.cross(y);
-        return {x.x(), y.x(), z.x(), x.y(), y.y(), z.y(), x.z(), y.z(), z.z()};
+        // Bullet builds capsules along y: the axis becomes y, the next two z and x, so that an
+        // upright capsule's body turns exactly as its object does.
+        const Vec3 y = s.axes[0], z = s.axes[1], x = s.axes[2];
+        return {x.x, y.x, z.x, x.y, y.y, z.y, x.z, y.z, z.z};
     }
     const Vec3* a = s.axes;
     return {a[0].x, a[1].x, a[2].x, a[0].y, a[1].y, a[2].y, a[0].z, a[1].z, a[2].z};
@@ -100,6 +98,15 @@ std::unique_ptr<BulletObject> BulletWorld::Create(uint32_t id, const ColliderSha
         o->shape = PrimitiveShape(shape);
     }
     const bool meshBody = o->mesh;
+    if (shape.kind == ShapeKind::Capsule && local.direction != 1) {
+        // The body's y is the object's capsule axis: the object turns as the body times the
+        // inverse of that axis swap.
+        const btMatrix3x3 swap =
+            local.direction == 0 ? btMatrix3x3(0, 1, 0, 0, 0, 1, 1, 0, 0) : btMatrix3x3(0, 0, 1, 1, 0, 0, 0, 1, 0);
+        btQuaternion q;
+        swap.getRotation(q);
+        o->objectFromBody = q.inverse();
+    }
     btTransform pose = PoseOf(shape);
     if (body) {
         const bool dynamic = !body->kinematic && !meshBody && body->mass > 0;
@@ -213,7 +220,7 @@ void BulletWorld::Step(float dt) { _world->stepSimulation(dt, 0, dt); }
 void BulletWorld::GetPose(const BulletObject& o, Vec3& position, Quat& rotation) const {
     const btTransform& t = o.object->getWorldTransform();
     position = FromBt(t.getOrigin());
-    btQuaternion q = t.getRotation();
+    btQuaternion q = t.getRotation() * o.objectFromBody;
     rotation = Quat{q.x(), q.y(), q.z(), q.w()};
 }
 

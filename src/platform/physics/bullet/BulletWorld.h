@@ -14,6 +14,7 @@
 #include "platform/math/Bounds.h"
 #include "platform/math/Quat.h"
 #include "platform/physics/ColliderShape.h"
+#include "platform/physics/Joint.h"
 #include "platform/physics/detail/WorldShape.h"
 
 namespace Platform::PhysicsDetail {
@@ -39,7 +40,21 @@ struct BulletObject {
     btRigidBody* body = nullptr;  // set when the object is a rigid body
     bool dynamic = false;         // simulated (not kinematic)
     bool mesh = false;
-    Vec3 scale{1, 1, 1};  // the object scale a mesh was built with
+    Vec3 scale{1, 1, 1};                                        // the object scale a mesh was built with
+    btQuaternion objectFromBody = btQuaternion::getIdentity();  // a capsule not along y turns its body's axes
+};
+
+// A joint's frame in world space, as each of its two sides carries it.
+struct JointFrames {
+    Vec3 posA, posB;
+    Quat rotA, rotB;
+};
+
+// One joint's Bullet constraint and the bodies it holds (b null: held to the world).
+struct BulletJoint {
+    std::unique_ptr<btTypedConstraint> constraint;
+    const btRigidBody* a = nullptr;
+    const btRigidBody* b = nullptr;
 };
 
 // The first surface a swept capsule meets.
@@ -104,6 +119,12 @@ public:
     void SetAngularVelocity(BulletObject& o, Vec3 v);
     void ApplyForce(BulletObject& o, Vec3 f);
     void ApplyImpulse(BulletObject& o, Vec3 impulse);
+    // Joints between bodies (b null: to the world), with the joint's limits.
+    std::unique_ptr<BulletJoint> CreateJoint(const Joint& joint, BulletObject& a, BulletObject* b, const JointFrames& frames);
+    void DestroyJoint(BulletJoint& j);
+    bool JointUses(const BulletJoint& j, const BulletObject& body) const { return j.a == body.body || j.b == body.body; }
+    float HingeAngle(const BulletJoint& j) const;  // degrees
+
     // Touching pairs after the last step in which at least one side is a simulated body.
     void CollectContacts(std::vector<ContactInfo>& out) const;
 

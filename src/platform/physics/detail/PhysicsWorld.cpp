@@ -5,6 +5,7 @@
 #include "platform/log/Log.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Collider2D.h"
+#include "platform/physics/Joint.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/bullet/BulletWorld.h"
 #include "platform/scene/SceneObject.h"
@@ -38,6 +39,8 @@ PhysicsWorld::PhysicsWorld(const PhysicsSettings& s)
 }
 
 PhysicsWorld::~PhysicsWorld() {
+    // Constraints go before the bodies they hold.
+    for (Joint* j : std::vector<Joint*>(joints)) RemoveJoint(*j);
     records.ForEach([this](Record& r) {
         if (!r.collider) return;
         Unwatch(*r.collider);
@@ -185,6 +188,7 @@ void PhysicsWorld::Build(uint32_t id) {
             Log::Warning("[Physics] a mesh collider cannot be simulated; it moves as a kinematic body: " + c.Path());
     }
     r.bullet = bullet->Create(id, local, r.shape, scale, primary ? &params : nullptr, r.trigger, r.moving);
+    if (primary && !joints.empty()) jointsPending = true;
     r.bounds = local.kind == ShapeKind::Mesh ? bullet->GetBounds(*r.bullet) : ShapeBounds(r.shape);
     if (primary && r.bullet->dynamic) {
         // Forces asked for before the body existed.
@@ -200,6 +204,7 @@ void PhysicsWorld::Teardown(uint32_t id) {
     if (r.inGrid) grid.Remove(id, r.bounds);
     if (r.bullet) {
         // A body's motion survives a rebuild (a kinematic switch, a new collider size).
+        if (r.bullet->body && !joints.empty()) DropJointsOf(*r.bullet);
         if (r.bullet->body && r.bullet->dynamic)
             if (Rigidbody* rb = ActiveBodyOn(r.collider->Object())) {
                 rb->_velocity = bullet->Velocity(*r.bullet);
@@ -301,6 +306,7 @@ void PhysicsWorld::Sync() {
             UpdatePose(id);
         }
     }
+    if (jointsPending) BuildJoints();
     syncing = false;
 }
 

@@ -20,6 +20,7 @@ namespace Platform {
 
 class Collider;
 class Collider2D;
+class Joint;
 class Rigidbody;
 class Transform;
 
@@ -47,6 +48,15 @@ struct PhysicsWorld {
     void Add2D(Collider2D& c);
     void Remove2D(Collider2D& c);
     PhysicsDetail::BulletObject* BodyOf(const Rigidbody& rb);
+
+    // Joints: built at the end of a sync once their bodies exist and one of them is simulated,
+    // dropped whenever one of their bodies is rebuilt.
+    void AddJoint(Joint& j);
+    void RemoveJoint(Joint& j);
+    void DropJoint(Joint& j);
+    void DropJointsOf(const PhysicsDetail::BulletObject& body);
+    void BuildJoints();
+    PhysicsDetail::BulletObject* FindBody(const Rigidbody& rb);
 
     void Sync();
     void Step(float dt);
@@ -143,6 +153,9 @@ struct PhysicsWorld {
     uint64_t stepCount = 0;
     uint32_t queryStamp = 0;
     bool syncing = false;
+
+    std::vector<Joint*> joints;
+    bool jointsPending = false;  // some joint may be buildable now
 
     std::vector<Collider2D*> colliders2D;
     std::unordered_set<uint64_t> pairs2D;

@@ -208,8 +208,11 @@ WorldShape MakeWorldShape(const ColliderShape& local, Vec3 position, Quat rotati
             s.radius = std::fabs(local.radius) * radial;
             float height = std::fabs(local.height * sc[axis]);
             s.halfSegment = std::max(0.0f, height * 0.5f - s.radius);
-            Vec3 dir = s.axes[axis];
-            s.axes[0] = dir;  // capsules keep only their axis
+            // The axis first, then the other two in turn: a simulated capsule keeps its twist.
+            const Vec3 cols[3] = {s.axes[0], s.axes[1], s.axes[2]};
+            s.axes[0] = cols[axis];
+            s.axes[1] = cols[(axis + 1) % 3];
+            s.axes[2] = cols[(axis + 2) % 3];
             break;
         }
         case ShapeKind::Mesh: break;

@@ -14,7 +14,7 @@ namespace PhysicsDetail {
 struct WorldShape {
     ShapeKind kind = ShapeKind::Box;
     Vec3 center;                                       // box/sphere/capsule centre; a mesh's object origin
-    Vec3 axes[3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};  // box and mesh orientation; axes[0] is a capsule's axis
+    Vec3 axes[3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};  // box and mesh orientation; a capsule's axis, then the next two
     Vec3 half;                                         // box half extents
     float radius = 0;                                  // sphere, capsule
     float halfSegment = 0;                             // capsule: half length of the inner segment
