@@ -1,7 +1,7 @@
 #include "content/MainScene.h"
 
 #include "content/CoreDataAuthoring.h"
-#include "content/DebugReadoutsAuthoring.h"
+#include "content/DevToolsAuthoring.h"
 #include "content/LawnGameAuthoring.h"
 #include "data/CoreData.h"
 #include "data/ProgressSimulator.h"
@@ -90,7 +90,7 @@ void BuildMainScene(Platform::Scene&, const LaunchSettings& settings, const Lawn
     core._eventManager = &events;
     // The screens' canvas, wired to the screen controller.
     const Core::CoreScreens screens = Core::BuildCoreScreens(root, core);
-    AttachDebugReadouts(*core.UIManager.Get());
+    AuthorDevTools(core, screens);
 
     BuildLawnGame(core, game, &screens);
 }

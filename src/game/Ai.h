@@ -4,6 +4,7 @@
 // toward the agent's next waypoint, run and idle follow the remaining path, and the cutting
 // animation and trail follow the grass in view. At the end of a level it walks at full speed to
 // the spawn point and deactivates itself there.
+#include "platform/fields/HasFields.h"
 #include "platform/math/Vec.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Handle.h"
@@ -19,7 +20,7 @@ class CutManager;
 class Grass;
 class HumanPuppet;
 
-class Ai : public Platform::Component {
+class Ai : public Platform::Component, public Platform::HasFields {
 public:
     enum class AiState { MovingToTarget = 0, MovingToGrass = 1, CuttingGrass = 2, Idle = 3, BackToBoat = 4 };
 
@@ -55,6 +56,8 @@ public:
     virtual void updateGrassCutBehaviour();
     virtual void updateAnimation();
     virtual void startEndCinematicAi() { isEndGame = true; }
+    // The speeds, tweakable while the game runs.
+    void DescribeFields(Platform::FieldList& fields) const override;
 
     void stopAgent();
     void resumeAgent();
@@ -64,6 +67,7 @@ public:
 protected:
     void OnFirstFrame() override;
     void OnFrame() override;
+    void OnDestroyed() override;
     virtual void waitBeforeStart() {}
     // The worker rules of one frame; false when they could not run (no game manager, no mesh).
     bool RunRules();

@@ -1,12 +1,17 @@
-#include "content/DebugReadoutsAuthoring.h"
+#include "content/DevToolsAuthoring.h"
 
 #include "devtools/DebugReadouts.h"
+#include "devtools/TweakableListAuthoring.h"
+#include "devtools/TweakableManager.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
 #include "platform/ui/Text.h"
 #include "publishing/monitors/FPSCounter.h"
 #include "publishing/monitors/MemoryUsage.h"
+#include "ui/CanvasManager.h"
+#include "ui/CoreScreensAuthoring.h"
 #include "ui/CoreUIManager.h"
+#include "utils/ICoreGame.h"
 
 namespace Content {
 namespace {
@@ -42,6 +47,19 @@ Platform::Ref<Core::DebugReadouts> AttachDebugReadouts(Core::CoreUIManager& scre
     readouts.ShowFps(true);
     readouts.ShowMemory(true);
     return &readouts;
+}
+
+Platform::SceneObject& AttachTweakableList(Platform::SceneObject& canvasRoot, Core::TweakableManager& manager) {
+    Platform::SceneObject& list = Core::BuildTweakableList(canvasRoot, manager);
+    list.SetActive(false);
+    return list;
+}
+
+void AuthorDevTools(Core::ICoreGame& core, const Core::CoreScreens& screens) {
+    if (Core::CoreUIManager* ui = core.UIManager.Get()) AttachDebugReadouts(*ui);
+    Core::CanvasManager* canvas = screens.canvas.Get();
+    Core::TweakableManager* tweakables = core.TweakableManager.Get();
+    if (canvas && tweakables) AttachTweakableList(canvas->Object(), *tweakables);
 }
 
 }  // namespace Content
