@@ -58,7 +58,9 @@ void GlDebugLinePass::Draw(Engine& engine, const GlFrame& frame) {
     if (lines.empty()) return;
     _upload.clear();
     _upload.reserve(lines.size() * 2 * kFloatsPerVertex);
+    bool seeThrough = false;
     for (const DebugLine& l : lines) {
+        seeThrough = seeThrough || l.color.a < 1;
         for (const Vec3& p : {l.start, l.end})
             _upload.insert(_upload.end(), {p.x, p.y, p.z, l.color.r, l.color.g, l.color.b, l.color.a});
     }
@@ -75,8 +77,13 @@ void GlDebugLinePass::Draw(Engine& engine, const GlFrame& frame) {
     _program->Set("uViewProj", frame.viewProjection);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    // Blending costs a software rasterizer dearly: only see-through lines pay for it.
+    if (seeThrough) {
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    } else {
+        glDisable(GL_BLEND);
+    }
     glDrawArrays(GL_LINES, 0, static_cast<GLsizei>(lines.size() * 2));
     glBindVertexArray(0);
 }
