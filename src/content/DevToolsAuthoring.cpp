@@ -55,11 +55,13 @@ Platform::SceneObject& AttachTweakableList(Platform::SceneObject& canvasRoot, Co
     return list;
 }
 
-void AuthorDevTools(Core::ICoreGame& core, const Core::CoreScreens& screens) {
-    if (Core::CoreUIManager* ui = core.UIManager.Get()) AttachDebugReadouts(*ui);
+DevTools AuthorDevTools(Core::ICoreGame& core, const Core::CoreScreens& screens) {
+    DevTools tools;
+    if (Core::CoreUIManager* ui = core.UIManager.Get()) tools.readouts = AttachDebugReadouts(*ui);
     Core::CanvasManager* canvas = screens.canvas.Get();
     Core::TweakableManager* tweakables = core.TweakableManager.Get();
-    if (canvas && tweakables) AttachTweakableList(canvas->Object(), *tweakables);
+    if (canvas && tweakables) tools.tweakableList = &AttachTweakableList(canvas->Object(), *tweakables);
+    return tools;
 }
 
 }  // namespace Content

@@ -22,7 +22,12 @@ namespace Content {
 Platform::Ref<Core::DebugReadouts> AttachDebugReadouts(Core::CoreUIManager& screens);
 // The list, built closed under the screens' canvas root.
 Platform::SceneObject& AttachTweakableList(Platform::SceneObject& canvasRoot, Core::TweakableManager& manager);
+// What the developer panel takes: the readouts' switch and the list for its tweakables tab.
+struct DevTools {
+    Platform::Ref<Core::DebugReadouts> readouts;
+    Platform::Ref<Platform::SceneObject> tweakableList;
+};
 // Both, for the main scene: `core` holds the screen controller and the tweakable manager.
-void AuthorDevTools(Core::ICoreGame& core, const Core::CoreScreens& screens);
+DevTools AuthorDevTools(Core::ICoreGame& core, const Core::CoreScreens& screens);
 
 }  // namespace Content
