@@ -6,6 +6,7 @@
 #include "platform/app/Application.h"
 #include "platform/gl/GlRenderer.h"
 #include "platform/gl/HeadlessGl.h"
+#include "platform/graphics/DebugLineRecorder.h"
 #include "platform/log/Log.h"
 #include "platform/window/Screenshot.h"
 #include "platform/window/SdlWindow.h"
@@ -44,6 +45,8 @@ public:
     std::unique_ptr<Platform::Clock> MakeClock() override { return std::make_unique<Platform::VirtualClock>(); }
 
     bool Run(Platform::Engine& engine, FrameStats& stats, const StopCondition& stop) override {
+        // Nothing is drawn, so the debug lines each frame would show are kept for whoever reads them.
+        Platform::DebugLineRecorder::Of(engine);
         bool ok = true;
         for (int i = 0; i < _s.frames; ++i) {
             Timer frame;

@@ -1,6 +1,7 @@
 #include "content/MainScene.h"
 
 #include "content/CoreDataAuthoring.h"
+#include "content/DevToolsAuthoring.h"
 #include "content/LawnGameAuthoring.h"
 #include "data/CoreData.h"
 #include "data/ProgressSimulator.h"
@@ -93,6 +94,7 @@ void BuildMainScene(Platform::Scene&, const LaunchSettings& settings, const Lawn
     const Core::CoreScreens screens = Core::BuildCoreScreens(root, core);
     // The tutorial pop-up, over the screens.
     Core::BuildTutorialPopup(root, *core.TutoManager.Get());
+    AuthorDevTools(core, screens);
 
     BuildLawnGame(core, game, &screens);
 }

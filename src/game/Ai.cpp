@@ -3,6 +3,8 @@
 #include <cmath>
 #include <string>
 
+#include "devtools/Tweakable.h"
+#include "devtools/TweakableManager.h"
 #include "game/Character.h"
 #include "game/CutManager.h"
 #include "game/GameManager.h"
@@ -47,6 +49,7 @@ bool MeshHasData() {
 }  // namespace
 
 void Ai::OnFirstFrame() {
+    Core::TweakableManager::Register(*this);
     if (Core::HumanPuppet* puppet = humanPuppet.Get()) puppet->PlayAnimation(Core::EnumAnimationHumanType::Idle);
     if (Platform::SceneObject* t = trail.Get()) t->SetActive(false);
     waitBeforeStart();
@@ -57,6 +60,14 @@ void Ai::OnFirstFrame() {
 }
 
 void Ai::OnFrame() { RunRules(); }
+
+void Ai::OnDestroyed() { Core::TweakableManager::Unregister(*this); }
+
+void Ai::DescribeFields(Platform::FieldList& fields) const {
+    fields.Add("normalSpeed", &Ai::normalSpeed, Core::Tweakable(0.5f));
+    fields.Add("fullSpeed", &Ai::fullSpeed, Core::Tweakable(0.5f));
+    fields.Add("extraRotationSpeed", &Ai::extraRotationSpeed, Core::Tweakable(10));
+}
 
 void Ai::ApplyCrewSpeed() {
     if (Platform::NavAgent* a = agent.Get()) a->SetSpeed(CrewIsFull() || isEndGame ? fullSpeed : normalSpeed);

@@ -4,6 +4,7 @@
 // toward the agent's next waypoint, run and idle follow the remaining path, and the cutting
 // animation and trail follow the grass in view. At the end of a level it walks at full speed to
 // the spawn point and deactivates itself there.
+#include "platform/fields/HasFields.h"
 #include "platform/math/Vec.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Handle.h"
@@ -22,7 +23,7 @@ namespace CustomGame {
 class CutManager;
 class Grass;
 
-class Ai : public Platform::Component {
+class Ai : public Platform::Component, public Platform::HasFields {
 public:
     enum class AiState { MovingToTarget = 0, MovingToGrass = 1, CuttingGrass = 2, Idle = 3, BackToBoat = 4 };
 
@@ -58,6 +59,8 @@ public:
     virtual void updateGrassCutBehaviour();
     virtual void updateAnimation();
     virtual void startEndCinematicAi() { isEndGame = true; }
+    // The speeds, tweakable while the game runs.
+    void DescribeFields(Platform::FieldList& fields) const override;
 
     void stopAgent();
     void resumeAgent();
@@ -67,6 +70,7 @@ public:
 protected:
     void OnFirstFrame() override;
     void OnFrame() override;
+    void OnDestroyed() override;
     virtual void waitBeforeStart() {}
     // The worker rules of one frame; false when they could not run (no game manager, no mesh).
     bool RunRules();

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <string>
 
+#include "devtools/Tweakable.h"
+#include "devtools/TweakableManager.h"
 #include "frame/CoreGameManager.h"
 #include "game/Ai.h"
 #include "game/AiMain.h"
@@ -40,6 +42,17 @@ Vec3 NormalizedOrZero(Vec3 v) {
 }
 
 }  // namespace
+
+void Character::OnFirstFrame() { Core::TweakableManager::Register(*this); }
+
+void Character::OnDestroyed() { Core::TweakableManager::Unregister(*this); }
+
+void Character::DescribeFields(Platform::FieldList& fields) const {
+    fields.Add("maxPods", &Character::maxPods, Core::Tweakable(5));
+    fields.Add("initialPods", &Character::initialPods, Core::Tweakable(5));
+    fields.Add("podsPerVillager", &Character::podsPerVillager, Core::Tweakable());
+    fields.Add("crossHairSpeed", &Character::crossHairSpeed, Core::Tweakable(0.5f));
+}
 
 int Character::getMaxPods() const { return initialPods + podsPerVillager * static_cast<int>(Villager.size()); }
 

@@ -5,6 +5,7 @@
 // walkable ground.
 #include <vector>
 
+#include "platform/fields/HasFields.h"
 #include "platform/math/Vec.h"
 #include "platform/scene/Handle.h"
 #include "platform/scene/Template.h"
@@ -28,7 +29,7 @@ class GameManager;
 class Ai;
 class AiMain;
 
-class Character : public Core::BaseThing {
+class Character : public Core::BaseThing, public Platform::HasFields {
 public:
     static constexpr const char* kMsgCurrentWorkers = "Current Worker Spawned => ";
     static constexpr const char* kMsgNeededWorkers = "Needed New Worker To Reach New Max Count => ";
@@ -80,6 +81,12 @@ public:
     void PlaceCrosshair(Platform::Vec3 position);
     // The first mover of `workers` nearer than `radius` (strictly) to `centre`, or none.
     Ai* WorkerNear(Platform::Vec3 centre, float radius) const;
+    // The capacity and the crosshair's speed, tweakable while the game runs.
+    void DescribeFields(Platform::FieldList& fields) const override;
+
+protected:
+    void OnFirstFrame() override;
+    void OnDestroyed() override;
 
 private:
     using BaseThing::Init;

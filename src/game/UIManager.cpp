@@ -4,6 +4,8 @@
 #include <cmath>
 #include <string>
 
+#include "devtools/Tweakable.h"
+#include "devtools/TweakableManager.h"
 #include "frame/CoreGameManager.h"
 #include "game/Character.h"
 #include "game/GameManager.h"
@@ -51,9 +53,21 @@ void UIManager::DoUpdate() {
     }
 }
 
+void UIManager::OnFirstFrame() { Core::TweakableManager::Register(*this); }
+
+void UIManager::OnDestroyed() { Core::TweakableManager::Unregister(*this); }
+
+void UIManager::DescribeFields(Platform::FieldList& fields) const {
+    fields.Add("sellRateStart", &UIManager::sellRateStart, Core::Tweakable(0.5f));
+    fields.Add("sellRateMax", &UIManager::sellRateMax, Core::Tweakable(0.5f));
+    fields.Add("sellRampSeconds", &UIManager::sellRampSeconds, Core::Tweakable(0.5f));
+}
+
 void UIManager::convertGrassToCoin() {
     timer += Platform::Time::frameDelta();
-    const float ramp = 1.0f + 4.0f * std::clamp(timer / kRampSeconds, 0.0f, 1.0f);
+    // A ramp of no length (a tester may set one) is at its height at once.
+    const float climbed = sellRampSeconds > 0 ? std::clamp(timer / sellRampSeconds, 0.0f, 1.0f) : 1.0f;
+    const float ramp = sellRateStart + (sellRateMax - sellRateStart) * climbed;
     valueCoinProcess = static_cast<int>(std::nearbyint(ramp));  // halves to even
     GameManager* gm = GameManager::Instance();
     Character* crew = gm ? gm->character.Get() : nullptr;

@@ -7,6 +7,7 @@
 
 #include "platform/animation/FloatCurve.h"
 #include "platform/animation/Gradient.h"
+#include "platform/fields/HasFields.h"
 #include "platform/math/Vec.h"
 #include "platform/routine/Routine.h"
 #include "platform/scene/Handle.h"
@@ -25,7 +26,7 @@ class Text;
 
 namespace CustomGame {
 
-class UIManager : public Core::BaseUIManager {
+class UIManager : public Core::BaseUIManager, public Platform::HasFields {
 public:
     static constexpr const char* kPodsSeparator = " / ";
     static constexpr const char* kMsgAddCoins = "add coins => ";
@@ -56,6 +57,11 @@ public:
     Platform::Ref<Platform::SceneObject> Loading;
     Platform::Ref<Platform::SceneObject> nextLevelButton;
 
+    // The selling rate: pods a frame at the start of a sale and at its height, and the seconds it
+    // takes to climb from one to the other.
+    float sellRateStart = 1;
+    float sellRateMax = 5;
+    float sellRampSeconds = kRampSeconds;
     bool coinConvertProcess = false;
     int countdown = 0;
     float timer = 0;
@@ -82,6 +88,8 @@ public:
 
     // One frame of selling: drains the load at the climbing rate and sends a coin per ten pods.
     void convertGrassToCoin();
+    // The selling rate, tweakable while the game runs.
+    void DescribeFields(Platform::FieldList& fields) const override;
     // One coin's flight; credits the working coin value when it lands.
     Platform::Routine coinFx(Platform::Vec3 worldPos);
     void startCoinFx(Platform::Vec3 worldPos, int count);
@@ -96,6 +104,10 @@ public:
     // Coins that reached the counter since the level began.
     long long coinsEarnedInLevel() const { return _coinsEarned - _coinsAtLevelStart; }
     static std::string LevelEarningsText(long long coins) { return "+" + std::to_string(coins) + " coins"; }
+
+protected:
+    void OnFirstFrame() override;
+    void OnDestroyed() override;
 
 private:
     Core::CoreGameManager* CoreManager() const;

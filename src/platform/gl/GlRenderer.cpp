@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "platform/gl/GlDebugLinePass.h"
 #include "platform/gl/GlFrame.h"
 #include "platform/gl/GlMeshPass.h"
 #include "platform/gl/GlUiPass.h"
@@ -34,6 +35,7 @@ struct GlRenderer::Impl {
     std::unique_ptr<GlMeshPass> meshes;
     std::unique_ptr<GlWorldPass> world;
     std::unique_ptr<GlUiPass> ui;
+    std::unique_ptr<GlDebugLinePass> debugLines;
     GlRenderStats stats;
     int frames = 0;
 
@@ -77,6 +79,8 @@ std::unique_ptr<GlRenderer> GlRenderer::Create(std::string& error) {
     impl->meshes = std::make_unique<GlMeshPass>(impl->r);
     impl->world = std::make_unique<GlWorldPass>(impl->r);
     impl->ui = std::make_unique<GlUiPass>(impl->r);
+    impl->debugLines = GlDebugLinePass::Create(dialect, error);
+    if (!impl->debugLines) return nullptr;
     return std::unique_ptr<GlRenderer>(new GlRenderer(std::move(impl)));
 }
 
@@ -140,6 +144,8 @@ void GlRenderer::Render(Engine& engine, int width, int height) {
         d.world->DrawDecals(engine, f);
         d.meshes->DrawTransparent(f);
         d.world->DrawSorted(engine, f);
+        d.debugLines->Draw(engine, f);
+        d.stats.debugLines = d.debugLines->LineCount();
         d.stats.meshBatches = d.meshes->BatchCount();
         d.stats.meshInstances = d.meshes->InstanceCount();
         d.stats.meshDrawCalls = d.meshes->DrawCalls();

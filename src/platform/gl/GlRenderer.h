@@ -8,7 +8,8 @@
 //   3. decal projectors;
 //   4. see-through mesh batches, far to near;
 //   5. sprites, particles, trails and world texts, by sorting layer, order and distance;
-//   6. every active root canvas, in order, over everything.
+//   6. debug lines, over the scene;
+//   7. every active root canvas, in order, over everything.
 // Without a camera only the background and the UI are drawn.
 #include <filesystem>
 #include <memory>
@@ -25,6 +26,7 @@ struct GlRenderStats {
     int worldItems = 0;  // sprites, particle systems, trails, texts
     int uiElements = 0;
     int quadDrawCalls = 0;
+    int debugLines = 0;
 };
 
 class GlRenderer {
