@@ -58,7 +58,7 @@ void GlMeshPass::Prepare(Engine& engine, const GlFrame& frame) {
         Instance inst;
         std::memcpy(inst.model, &model.m[0][0], sizeof(inst.model));
         // Blades take their colours from the material's root and tip colours alone.
-        const Color mc = b.program == GlProgramKind::Grass ? Color::White() : material.MainColor();
+        const Color mc = b.program == GlProgramKind::Grass ? Color::White() : material.DrawColor();
         const Color tint = r->Tint();
         inst.color = {mc.r * tint.r, mc.g * tint.g, mc.b * tint.b, mc.a * tint.a};
         inst.depth = frame.Depth(centre);

@@ -54,7 +54,7 @@ void GlWorldPass::DrawDecals(Engine& engine, const GlFrame& frame) {
         const Vec3 c = tf.Position() + tf.Forward() * d->nearClipPlane;
         if (!frame.SphereVisible(c, s * 1.5f)) continue;
         const Vec3 r = tf.Right() * s, u = tf.Up() * s;
-        Color color = d->SharedMaterial() ? d->SharedMaterial()->MainColor() : Color::White();
+        Color color = d->SharedMaterial() ? d->SharedMaterial()->DrawColor() : Color::White();
         color.a *= Mathf::Clamp01(d->fadeFactor);
         _r.batch->SetBlend(BlendOf(*d));
         _r.batch->SetTexture(_r.textures->Of(d->ProjectedTexture(), _r.textures->White()));
@@ -113,7 +113,7 @@ void GlWorldPass::Sprite(const SpriteRenderer& s) {
 
 void GlWorldPass::Particles(const ParticleSystem& ps, const GlFrame& frame) {
     const std::shared_ptr<Material>& m = ps.SharedMaterial();
-    const Color tint = m ? m->MainColor() : Color::White();
+    const Color tint = m ? m->DrawColor() : Color::White();
     _r.batch->SetBlend(BlendOf(ps));
     _r.batch->SetTexture(_r.textures->Of(m ? m->MainTexture() : nullptr, _r.textures->Dot()));
     for (const Particle& p : ps.Particles()) {
@@ -138,7 +138,7 @@ void GlWorldPass::Trail(const TrailRenderer& t, const GlFrame& frame) {
     points.push_back(t.Tf().Position());
     ages.push_back(0);
     const std::shared_ptr<Material>& m = t.SharedMaterial();
-    const Color tint = m ? m->MainColor() : Color::White();
+    const Color tint = m ? m->DrawColor() : Color::White();
     _r.batch->SetBlend(BlendOf(t));
     _r.batch->SetTexture(_r.textures->Of(m ? m->MainTexture() : nullptr, _r.textures->White()));
     auto side = [&](size_t i) {

@@ -114,10 +114,18 @@ void Material::SetBlend(BlendMode mode) {
     ChangedLook();
 }
 
+Color Material::DrawColor() const {
+    const Color main = MainColor();
+    const auto tint = _colors.find(kTintColor);
+    if (tint == _colors.end()) return main;
+    const Color t = tint->second;
+    return {main.r * t.r, main.g * t.g, main.b * t.b, main.a * t.a};
+}
+
 BlendMode Material::EffectiveBlend() const {
     if (_blend != BlendMode::Auto) return _blend;
     if (_shader == kSprite || _shader == kParticle || _shader == kUi) return BlendMode::Transparent;
-    return MainColor().a < 1 ? BlendMode::Transparent : BlendMode::Opaque;
+    return DrawColor().a < 1 ? BlendMode::Transparent : BlendMode::Opaque;
 }
 
 void Material::SetDoubleSided(bool on) {

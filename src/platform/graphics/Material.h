@@ -29,6 +29,7 @@ public:
     static constexpr std::string_view kUi = "ui";
     // The names most shaders read.
     static constexpr std::string_view kColor = "_Color";
+    static constexpr std::string_view kTintColor = "_TintColor";
     static constexpr std::string_view kMainTexture = "_MainTex";
     // Grass is coloured from root to tip by these two and the renderer's tint; it does not read
     // the main colour (a blade's main colour can change without changing its look).
@@ -58,6 +59,9 @@ public:
     void SetColor(std::string_view name, Color c);
     Color MainColor() const { return GetColor(kColor); }
     void SetMainColor(Color c) { SetColor(kColor, c); }
+    // The colour drawn: the main colour times the tint colour, when the material has one (an
+    // effect or an animator fades a mesh through its tint and leaves the main colour alone).
+    Color DrawColor() const;
 
     bool HasFloat(std::string_view name) const { return _floats.find(name) != _floats.end(); }
     float GetFloat(std::string_view name, float fallback = 0) const;

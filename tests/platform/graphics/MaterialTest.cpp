@@ -94,6 +94,17 @@ TEST_F(Materials, BlendFollowsTheShaderAndTheMainColourUnlessSet) {
     }
 }
 
+// A tint fades what is drawn without touching the main colour: a faded opaque mesh blends.
+TEST_F(Materials, TheTintColourMultipliesWhatIsDrawn) {
+    auto m = Material::Create(Material::kLit, {0.5f, 1, 1, 1});
+    EXPECT_EQ(m->DrawColor(), (Color{0.5f, 1, 1, 1}));
+    EXPECT_EQ(m->EffectiveBlend(), BlendMode::Opaque);
+    m->SetColor(Material::kTintColor, {1, 0.5f, 1, 0.25f});
+    EXPECT_EQ(m->DrawColor(), (Color{0.5f, 0.5f, 1, 0.25f}));
+    EXPECT_EQ(m->MainColor(), (Color{0.5f, 1, 1, 1}));
+    EXPECT_EQ(m->EffectiveBlend(), BlendMode::Transparent);
+}
+
 // A renderer's own copy draws like its original, and batches with it, until it changes more than
 // the main colour, which drivers pass per instance.
 TEST_F(Materials, ACopyKeepsItsOriginalsLookUntilMoreThanTheMainColourChanges) {
