@@ -1,12 +1,11 @@
 #include "platform/gl/GlDebugLinePass.h"
 
+#include "platform/gl/GlShaderSources.h"
 #include "platform/graphics/DebugLines.h"
 
 namespace Platform {
 namespace {
 
-constexpr const char* kDesktopHeader = "#version 330 core\n";
-constexpr const char* kEsHeader = "#version 300 es\nprecision highp float;\n";
 
 constexpr const char* kVertex = R"(
 layout(location = 0) in vec3 aPos;
@@ -30,7 +29,7 @@ constexpr int kFloatsPerVertex = 7;  // position, colour
 }  // namespace
 
 std::unique_ptr<GlDebugLinePass> GlDebugLinePass::Create(GlslDialect dialect, std::string& error) {
-    const std::string header = dialect == GlslDialect::Es300 ? kEsHeader : kDesktopHeader;
+    const std::string header = GlslHeader(dialect);
     std::unique_ptr<GlDebugLinePass> pass(new GlDebugLinePass());
     pass->_program = GlProgram::Build("debug lines", header + kVertex, header + kFragment, error);
     if (!pass->_program) return nullptr;

@@ -139,8 +139,10 @@ std::string Defines(GlProgramKind kind) {
 
 }  // namespace
 
+std::string GlslHeader(GlslDialect dialect) { return dialect == GlslDialect::Es300 ? kEsHeader : kDesktopHeader; }
+
 GlShaderSource ShaderSourceFor(GlProgramKind kind, GlslDialect dialect) {
-    const std::string head = std::string(dialect == GlslDialect::Es300 ? kEsHeader : kDesktopHeader) + Defines(kind);
+    const std::string head = GlslHeader(dialect) + Defines(kind);
     if (kind == GlProgramKind::Quad) return {head + kQuadVertex, head + kQuadFragment};
     return {head + kMeshVertex, head + kMeshFragment};
 }

@@ -20,6 +20,8 @@ struct GlShaderSource {
 };
 
 GlShaderSource ShaderSourceFor(GlProgramKind kind, GlslDialect dialect);
+// The dialect line (with the ES precision defaults) every shader of the driver starts with.
+std::string GlslHeader(GlslDialect dialect);
 
 // Vertex input locations shared by the sources and the driver's vertex layouts.
 namespace GlAttrib {
