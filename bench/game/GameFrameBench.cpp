@@ -55,6 +55,10 @@ void GameFrame(benchmark::State& state) {
     const int start = static_cast<int>(Platform::Time::frameCount()) + 1;
     QueueCircle(stage, start, 100'000);
     stage.Engine().RunFrames(120);  // the crew spreads into its ring and starts mowing
+    if (!stage.Running()) {
+        state.SkipWithError("the game is not running: the frames would be those of a paused game");
+        return;
+    }
     std::vector<double> ms;
     for (auto _ : state) {
         const auto t0 = std::chrono::steady_clock::now();
@@ -102,6 +106,10 @@ void GameFrameFreshGrass(benchmark::State& state) {
     const int start = static_cast<int>(Platform::Time::frameCount()) + 1;
     QueueSpiral(stage, start, kFreshFrames + 200);
     stage.Engine().RunFrames(60);  // the crew gathers behind the mower
+    if (!stage.Running()) {
+        state.SkipWithError("the game is not running: the frames would be those of a paused game");
+        return;
+    }
     const int cutBefore = stage.Level().cuttedGrassCount;
     std::vector<double> ms;
     for (auto _ : state) {

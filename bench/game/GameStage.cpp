@@ -15,6 +15,7 @@
 #include "platform/physics/Physics.h"
 #include "platform/scene/SceneObject.h"
 #include "publishing/sender/GameEventSender.h"
+#include "ui/CanvasManager.h"
 #include "ui/CoreUIManager.h"
 
 namespace GameBench {
@@ -87,6 +88,18 @@ bool GameStage::LevelReady() const {
 
 CustomGame::GrassLevelManager& GameStage::Level() { return *CustomGame::LevelManager::instance()->currentGrassLevelManager; }
 
-void GameStage::Play() { Core::CoreGameManager::Instance()->UIManager->OnClickPlay_TitleScreen(); }
+void GameStage::Play() {
+    Core::CoreUIManager& screens = *Core::CoreGameManager::Instance()->UIManager;
+    screens.OnClickPlay_TitleScreen();
+    // The how-to-play hint holds the game until the first touch; put away as that touch does, so
+    // what is measured is play, not a paused game.
+    if (Core::CanvasManager* canvas = screens.CanvasManager.Get()) canvas->HideTuto();
+}
+
+}  // namespace GameBench
+
+namespace GameBench {
+
+bool GameStage::Running() const { return Core::CoreGameManager::Instance()->IsGameRunning(); }
 
 }  // namespace GameBench

@@ -40,6 +40,8 @@ public:
     CustomGame::GrassLevelManager& Level();
     // Presses play.
     void Play();
+    // The game runs (not paused, not on a screen): a frame measured now is a frame of play.
+    bool Running() const;
 
 private:
     // The event file and service records stay in the stage's own folder; batches go nowhere.
