@@ -138,6 +138,12 @@ void uiPopUpQuestTop::ShowAndHideCompleted() {
 
 void uiPopUpQuestTop::ShowAtEndOfGame() {
     if (!IsUseQuests()) return;
+    // The running sequence advances the quests and starts the new game itself: a second one
+    // would advance twice (skipping a quest) and start two games.
+    if (_isShowingNotifEndGame) {
+        Platform::Log::Warning(kMsgAlreadyShowingEndOfGame);
+        return;
+    }
     if (!HasQuest()) {
         // Nothing to show: the game goes on at once, as after a skip.
         StartNewGame();

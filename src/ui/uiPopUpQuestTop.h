@@ -44,6 +44,8 @@ public:
     static constexpr float kSecsShowCompleted = 3.0f;
     static constexpr const char* kErrAlreadyMoving =
         "[uiPopUpQuestTop] crtn_ShowAtEndOfGame but already moving... aborting anim!";
+    static constexpr const char* kMsgAlreadyShowingEndOfGame =
+        "[uiPopUpQuestTop] ShowAtEndOfGame while the end-of-game sequence runs: ignored";
 
     void Init() override;
     // Skips the end-of-game sequence when the player touches the screen; called every frame by

@@ -226,6 +226,30 @@ TEST_F(QuestPopUpTest, AnEndOfGameRequestDuringASlideLogsTheErrorAndStartsTheNew
     EXPECT_EQ(NewGames(), gamesBefore + 1);
 }
 
+TEST_F(QuestPopUpTest, ASecondEndOfGameRequestWhileTheSequenceRunsIsIgnored) {
+    StartQuestGame();
+    uiPopUpQuestTop& banner = Banner();
+    AddBonuses(10);
+    const int gamesBefore = NewGames();
+    banner.ShowAtEndOfGame();
+    // In the slide in, during the validation, and in the slide out after the advance.
+    float elapsed = 0;
+    for (float at : {0.2f, 0.7f, 3.1f}) {
+        RunGameSeconds(at - elapsed);
+        elapsed = at;
+        if (at > 3) ASSERT_TRUE(banner.IsMoving());
+        banner.ShowAtEndOfGame();
+        EXPECT_TRUE(banner.IsShowingNotifEndGame()) << at;
+        EXPECT_EQ(NewGames(), gamesBefore) << at;
+    }
+    EXPECT_EQ(CountLines(*log.operator->(), uiPopUpQuestTop::kMsgAlreadyShowingEndOfGame, LogSeverity::Warning), 3);
+    EXPECT_EQ(CountLines(*log.operator->(), uiPopUpQuestTop::kErrAlreadyMoving, LogSeverity::Error), 0);
+    RunGameSeconds(1);
+    EXPECT_EQ(NewGames(), gamesBefore + 1);
+    EXPECT_EQ(Quests().IdxCurrentQuest(), 1);  // advanced once: the score quest was not skipped
+    EXPECT_FALSE(banner.Object().IsActiveSelf());
+}
+
 TEST_F(QuestPopUpTest, ShowAndHideCompletedValidatesWaitsThreeSecondsAndHidesWithoutANewGame) {
     StartQuestGame();
     uiPopUpQuestTop& banner = Banner();
