@@ -91,8 +91,9 @@ void uiPopUpQuestTop::Setup(const Quest& quest, int idxChallenge, bool prepareFo
     }
     if (Platform::Image* box = ImgToValidate.Get()) box->SetColor(isDone ? colorGood : ColGrey);
     if (Platform::Image* check = ImgValidated.Get()) {
-        // The validation animation grows the check mark from nothing.
-        if (prepareForAnimValidate) check->Tf().SetLocalScale({0, 0, 0});
+        // The validation animation grows the check mark from nothing; shown without it, the mark
+        // has its full size, also after a validation stopped at its start by a skip.
+        check->Tf().SetLocalScale(prepareForAnimValidate ? Platform::Vec3{0, 0, 0} : Platform::Vec3{1, 1, 1});
         check->SetEnabled(prepareForAnimValidate || quest.IsCompleted());
     }
     if (Platform::Text* count = TxtBar.Get()) {

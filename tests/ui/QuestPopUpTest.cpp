@@ -203,6 +203,12 @@ TEST_F(QuestPopUpTest, ATouchDuringTheEndOfGameStartsTheNewGameAtOnceAndAdvances
     EXPECT_EQ(NewGames(), gamesBefore + 1);
     EXPECT_EQ(Quests().IdxCurrentQuest(), 1);
     EXPECT_FALSE(banner.Object().IsActiveSelf());
+
+    // The skipped validation left the check mark at nothing; shown again, a done quest has it whole.
+    Quests().SetIdxCurrentQuest(0);
+    banner.ShowFromTop();
+    EXPECT_TRUE(banner.ImgValidated->IsEnabled());
+    EXPECT_EQ(banner.ImgValidated->Tf().LocalScale().x, 1);
 }
 
 TEST_F(QuestPopUpTest, AnEndOfGameRequestDuringASlideLogsTheErrorAndStartsTheNewGameAtOnce) {
