@@ -16,10 +16,12 @@
 #include "ui/CoreUIManager.h"
 #include "ui/MenuStats.h"
 #include "ui/MenuStatsAuthoring.h"
+#include "ui/QuestPopUpAuthoring.h"
 #include "ui/RevealAfter.h"
 #include "ui/SettingsScreenAuthoring.h"
 #include "ui/UiAuthoring.h"
 #include "ui/detail/ScreenParts.h"
+#include "ui/uiPopUpQuestTop.h"
 #include "utils/ICoreGame.h"
 
 namespace Core {
@@ -56,6 +58,8 @@ void Author(SceneObject& root, CoreUIManager& screens, CoreScreens& out) {
     BuildSettingsScreen(panel, screens);
     ScreenParts::PopUps(panel, screens);
     screens.menuStats = BuildMenuStats(panel);
+    // On the canvas itself, over every panel: its slides are measured from the screen's centre.
+    screens.uiQuestPopUpTop = BuildQuestPopUpTop(root);
 
     canvas.StartObjectSpawned = panels.play;
     canvas.TutoObjectSpawned = panels.tuto;

@@ -13,6 +13,7 @@
 #include "ui/CoreSettingsScreenBehavior.h"
 #include "ui/FrameCalls.h"
 #include "ui/LocalizedText.h"
+#include "ui/uiPopUpQuestTop.h"
 #include "utils/ICoreGame.h"
 
 namespace Core {
@@ -49,6 +50,7 @@ void CoreUIManager::Init(ICoreGame& game_) {
     }
     // Labels take their texts now that the options (and so the language) are known.
     if (Core::CanvasManager* canvas = CanvasManager.Get()) LocalizedText::LocalizeAll(canvas->Object());
+    if (uiPopUpQuestTop* banner = uiQuestPopUpTop.Get()) banner->Init();
 }
 
 void CoreUIManager::Reset() {
@@ -62,6 +64,7 @@ void CoreUIManager::Reset() {
 
 void CoreUIManager::DoUpdate() {
     if (BaseUIManager* ui = uiManagerSpecific()) ui->DoUpdate();
+    if (uiPopUpQuestTop* banner = uiQuestPopUpTop.Get()) banner->DoUpdate();
 }
 
 bool CoreUIManager::ShowStartScreen() {

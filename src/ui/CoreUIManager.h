@@ -25,6 +25,7 @@ class BaseUIManager;
 class CanvasManager;
 class CoreSettingsScreenBehavior;
 class MenuStats;
+class uiPopUpQuestTop;
 
 class CoreUIManager : public Platform::Component {
 public:
@@ -41,6 +42,8 @@ public:
     Platform::Ref<Platform::SceneObject> objPopUpValidate;
     // The statistics menu; nothing here opens it (buttons and the host game do).
     Platform::Ref<MenuStats> menuStats;
+    // The quest banner: initialised with the screens and updated every frame (its skip by touch).
+    Platform::Ref<uiPopUpQuestTop> uiQuestPopUpTop;
     Platform::Ref<Platform::Text> txtProRateUsTitle;
     Platform::Ref<Platform::Text> txtProRateUsWriteMsg;
     Platform::Ref<Platform::Text> txtProRateUsRate;

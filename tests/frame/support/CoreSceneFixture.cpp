@@ -36,6 +36,7 @@ Platform::Routine RecordingGameManager::coroutineLoadAtStart(CoreGameManager& ga
 
 Platform::Routine RecordingGameManager::ctrn_NewGame() {
     calls.push_back("ctrn_NewGame");
+    if (onNewGame) onNewGame();
     if (showStartScreen) GameCore()->UIManager->ShowStartScreen();
     co_await Platform::NextFrame();
 }

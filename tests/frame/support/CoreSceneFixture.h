@@ -37,6 +37,9 @@ public:
     Platform::Ref<BaseData> data;
     Platform::Ref<BaseUIManager> ui;
     Platform::Ref<BaseCameraManager> camera;
+    // What a test game adds to its new game and to the end of a completed level.
+    std::function<void()> onNewGame;
+    std::function<void()> onCompletedLevel;
 
     BaseData* GetDatas() override { return data.Get(); }
     BaseUIManager* GetUIManager() override { return ui.Get(); }
@@ -49,7 +52,10 @@ public:
     void DoUpdate() override { ++updates; }
     void DoFixedUpdate() override { ++fixedUpdates; }
     void TogglePause(bool isPaused) override { calls.push_back(isPaused ? "TogglePause True" : "TogglePause False"); }
-    void CompletedLevel() override { calls.push_back("CompletedLevel"); }
+    void CompletedLevel() override {
+        calls.push_back("CompletedLevel");
+        if (onCompletedLevel) onCompletedLevel();
+    }
     void FailedLevel() override { calls.push_back("FailedLevel"); }
     void OnRealGameStarts() override { calls.push_back("OnRealGameStarts"); }
     bool IsGameRunning() override { return running; }
