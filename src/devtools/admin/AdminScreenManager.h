@@ -103,7 +103,7 @@ public:
 
     // ---- Read by tests and tools ------------------------------------------------------------
     TabType CurrentTab() const { return _currentTab; }
-    bool IsShortcutOn() const { return _shortcutOn; }
+    bool IsShortcutOn() const { return _enableShortcut; }
     bool IsWaitingForFirstTap() const { return _firstShortcutTap; }
     int ShortcutTapIndex() const { return _shortcutTapIndex; }
     const std::vector<Platform::Vec2>& ShortcutTapPositions() const { return _shortcutTapPositions; }
@@ -134,7 +134,6 @@ private:
     Core::CoreData* coreData = nullptr;
     Core::ICoreGame* _coreGame = nullptr;
     bool _isPanelOpen = false;
-    bool _shortcutOn = false;
     // Two taps near the bottom-left corner, then two near the bottom-right, from the bottom-left.
     std::vector<Platform::Vec2> _shortcutTapPositions{{0.1f, 0.1f}, {0.1f, 0.1f}, {0.9f, 0.1f}, {0.9f, 0.1f}};
     float _lastTapTime = 0;
