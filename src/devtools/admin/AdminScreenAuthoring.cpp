@@ -101,6 +101,7 @@ void BuildLogTab(SceneObject& page, AdminScreenManager& admin) {
     area.Get<UiRect>()->SetOffsetMin({20, 20});
     area.Get<UiRect>()->SetOffsetMax({-20, -20});
     Box(area, Color{0, 0, 0, 0.5f}, true);
+    area.AddComponent<RectMask>();  // long lines end at the console's edge
     SceneObject& lines = Stretched(area, "Lines");
     lines.Get<UiRect>()->SetOffsetMin({12, 8});
     lines.Get<UiRect>()->SetOffsetMax({-12, -8});
@@ -167,7 +168,10 @@ void BuildTabs(SceneObject& window, AdminScreenManager& admin, const AdminScreen
     BuildGameStatsTab(*admin._gameStatsTab, admin);
     if (SceneObject* list = parts.tweakableList.Get()) {
         list->Tf().SetParent(&admin._tweakableTab->Tf(), false);
-        list->Get<UiRect>()->Stretch();
+        UiRect& rect = *list->Get<UiRect>();
+        rect.Stretch();
+        rect.SetOffsetMin({20, 0});
+        rect.SetOffsetMax({-20, 0});
         list->SetActive(true);
     }
 }

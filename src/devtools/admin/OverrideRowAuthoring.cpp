@@ -24,10 +24,10 @@ void Build(SceneObject& root) {
     rect.SetPivot({0.5f, 1});
     rect.SetSizeDelta({kWidth, kHeight});
     auto& row = root.AddComponent<OverrideRow>();
-    Button& button = LabelledButton(root, "Button", {{0, 0.5f}, {0, 0}, {500, kHeight}}, AdminWidgets::kButton, "", 32);
+    Button& button = LabelledButton(root, "Button", {{0, 0.5f}, {0, 0}, {560, kHeight}}, AdminWidgets::kButton, "", 30);
     row.button = &button;
     row.caption = button.Object().Tf().GetChild(0)->Object().Get<Text>();
-    row.valueField = &AdminWidgets::Input(Node(root, "Value", {{1, 0.5f}, {0, 0}, {380, kHeight}}), "value");
+    row.valueField = &AdminWidgets::Input(Node(root, "Value", {{1, 0.5f}, {0, 0}, {320, kHeight}}), "value");
 }
 
 }  // namespace
