@@ -1,5 +1,6 @@
 #include "content/MainScene.h"
 
+#include "content/AdminScreenAuthoring.h"
 #include "content/CoreDataAuthoring.h"
 #include "content/DevToolsAuthoring.h"
 #include "content/LawnGameAuthoring.h"
@@ -94,7 +95,7 @@ void BuildMainScene(Platform::Scene&, const LaunchSettings& settings, const Lawn
     const Core::CoreScreens screens = Core::BuildCoreScreens(root, core);
     // The tutorial pop-up, over the screens.
     Core::BuildTutorialPopup(root, *core.TutoManager.Get());
-    AuthorDevTools(core, screens);
+    AuthorAdminScreen(core, AuthorDevTools(core, screens));
 
     BuildLawnGame(core, game, &screens);
 }

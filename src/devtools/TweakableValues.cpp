@@ -112,6 +112,9 @@ std::any Parse(const FieldInfo& field, const std::string& text) {
     throw std::invalid_argument("a " + field.ValueTypeName() + " cannot be written from a text");
 }
 
+int ParseInt(const std::string& text) { return Number<int32_t>(text, "int"); }
+float ParseFloat(const std::string& text) { return Number<float>(text, "float"); }
+
 std::string StepInt(const std::string& text, int delta) {
     int64_t value = 0;
     try {

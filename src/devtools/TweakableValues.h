@@ -28,6 +28,10 @@ std::string ToText(const Platform::FieldInfo& field, const std::any& value);
 // reference is never parsed (std::invalid_argument).
 std::any Parse(const Platform::FieldInfo& field, const std::string& text);
 
+// A whole text as an int or a float, read as Parse reads them (same errors).
+int ParseInt(const std::string& text);
+float ParseFloat(const std::string& text);
+
 // Plus and minus: the text read as an int (or a float), 0 when it is none, moved by `delta`.
 std::string StepInt(const std::string& text, int delta);
 std::string StepFloat(const std::string& text, float delta);

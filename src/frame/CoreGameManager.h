@@ -93,8 +93,8 @@ public:
     void TogglePause(bool isPaused_, bool isChangeTimeScale) override;
     void OnLocalSaveLoaded() override;
     void OnGameStatValueAdded(const InfoGamestat& iGameStat_, float valAdded_) override;
-    void CompletedLevel(int idxLevelCompleted_);
-    void FailedLevel();
+    void CompletedLevel(int idxLevelCompleted_) override;
+    void FailedLevel() override;
     void SendInterstitialEvent();
     void OnTutorialHide(InfoTutorial& iTutoShown_, bool isChain_);
     bool OnFinalTriggerEnter(ColliderLink& link, Platform::Collider2D& other);

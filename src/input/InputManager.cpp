@@ -57,10 +57,14 @@ bool InputManager::IsInPlayableArea() {
         const Platform::UiRect* rect = ref.Get();
         if (rect && rect->Object().IsActiveInHierarchy() && rect->ContainsScreenPoint(p)) return false;
     }
-    if (isAdminPanelOpen && isAdminPanelOpen() && AdminPanelRect && AdminPanelRect->ContainsScreenPoint(p)) return false;
+    if (IsOnOpenAdminPanel(p)) return false;
     if (SaveManager* save = _game ? _game->SaveManager.Get() : nullptr; save && !save->HasDoneFirstInteraction())
         save->SetHasDoneFirstInteraction(true);
     return true;
+}
+
+bool InputManager::IsOnOpenAdminPanel(Platform::Vec2 screen) const {
+    return isAdminPanelOpen && isAdminPanelOpen() && AdminPanelRect && AdminPanelRect->ContainsScreenPoint(screen);
 }
 
 bool InputManager::IsMouseLeft() const {

@@ -46,6 +46,8 @@ public:
     bool IsClickReleased() const;
     bool IsClickInPlayableArea();
     bool IsInPlayableArea();
+    // The admin panel is open and `screen` (pixels) lies on it: the touch is the panel's.
+    bool IsOnOpenAdminPanel(Platform::Vec2 screen) const;
     bool IsMouseLeft() const;
     Platform::Vec3 PosClick() const;
 

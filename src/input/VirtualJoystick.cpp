@@ -2,11 +2,13 @@
 
 #include <cmath>
 
+#include "input/InputManager.h"
 #include "platform/input/Input.h"
 #include "platform/math/Quat.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/UiGroup.h"
 #include "platform/ui/UiRect.h"
+#include "utils/ICoreGame.h"
 
 namespace Core::Controller {
 
@@ -61,6 +63,12 @@ std::optional<Vec2> VirtualJoystick::PointerPosition() {
     return std::nullopt;
 }
 
+bool VirtualJoystick::LandsOnAdminPanel(Vec2 screen) {
+    const Core::ICoreGame* game = Core::ICoreGame::Instance();
+    const Core::InputManager* input = game ? game->InputManager.Get() : nullptr;
+    return input && input->IsOnOpenAdminPanel(screen);
+}
+
 // Below a root canvas world x and y are screen pixels, so the pivot's world position is its pixel.
 Vec2 VirtualJoystick::Centre() const {
     Vec3 p = Tf().Position();
@@ -71,6 +79,7 @@ void VirtualJoystick::OnFrame() {
     const std::optional<Vec2> pointer = PointerPosition();
     if (!pointer) {
         _landing.reset();
+        _pressOnPanel = false;
         if (_clickedOnJoystick) {
             Hide();
             Reset();
@@ -82,6 +91,11 @@ void VirtualJoystick::OnFrame() {
         // reset frame after it) already steers.
         const Vec2 landed = _landing ? *_landing : Platform::Input::GetButtonDown() ? Platform::Input::PressPosition() : *pointer;
         _landing.reset();
+        // A press on the open developer panel is the panel's, to its release.
+        if (_pressOnPanel || LandsOnAdminPanel(landed)) {
+            _pressOnPanel = true;
+            return;
+        }
         if (!FixePosition) Tf().SetPosition({landed.x, landed.y, Tf().Position().z});
         _clickedOnJoystick = true;
         Show();

@@ -45,6 +45,7 @@ protected:
 
 private:
     static std::optional<Platform::Vec2> PointerPosition();
+    static bool LandsOnAdminPanel(Platform::Vec2 screen);
     Platform::Vec2 Centre() const;
     void InternalizeDirection(Platform::Vec2 screenOffset);
     void PlaceKnob();
@@ -55,6 +56,7 @@ private:
     Platform::Vec2 _inputDirection{};  // knob offset in the stick's local space, at most _radius long
     float _radius = 0;
     bool _clickedOnJoystick = false;
+    bool _pressOnPanel = false;
     std::optional<Platform::Vec2> _landing;  // where the finger landed, while the stick takes its reset frame
 };
 

@@ -8,6 +8,7 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Text.h"
 #include "presentation/SoundManager.h"
+#include "ui/BaseAdminScreen.h"
 #include "ui/BaseUIManager.h"
 #include "ui/CanvasManager.h"
 #include "ui/CoreSettingsScreenBehavior.h"
@@ -35,6 +36,7 @@ void CoreUIManager::ClearClickReleasedAfterStart() {
 
 void CoreUIManager::Init(ICoreGame& game_) {
     _game = &game_;
+    if (BaseAdminScreen* admin = AdminPanel.Get()) admin->Init(game_);
     _isShowingPopUp = false;
     if (BaseUIManager* ui = uiManagerSpecific()) ui->Init(game_);
     // The frame leaves the settings screen's wiring to start-up: initialise it with the game and

@@ -21,6 +21,7 @@ class Text;
 namespace Core {
 
 class ICoreGame;
+class BaseAdminScreen;
 class BaseUIManager;
 class CanvasManager;
 class CoreSettingsScreenBehavior;
@@ -36,6 +37,8 @@ public:
     Platform::Color colTxtRecord{1.0f, 0.84f, 0.2f, 1};
     Platform::Ref<CoreSettingsScreenBehavior> _settingsScreen;
     Platform::Ref<Platform::Button> butMenuSettings;
+    // The developer panel; initialised by Init.
+    Platform::Ref<BaseAdminScreen> AdminPanel;
     Platform::Ref<Platform::SceneObject> objPopUpWaiting;
     Platform::Ref<Platform::Image> imgPopUpWaitingRotates;
     Platform::Ref<Platform::SceneObject> objPopUpFailed;

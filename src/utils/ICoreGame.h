@@ -112,6 +112,9 @@ public:
 
     // ---- Operations ---------------------------------------------------------------------
     virtual void OnNewGame() = 0;
+    // The level ends: completed (with its number) or failed.
+    virtual void CompletedLevel(int idxLevelCompleted_) = 0;
+    virtual void FailedLevel() = 0;
     virtual void TogglePause(bool isPaused_, bool isChangeTimeScale) = 0;
     // Deletes every saved preference and restarts from the first scene (the settings screen's wipe).
     virtual void OnClearPreferences() = 0;

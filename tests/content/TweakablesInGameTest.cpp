@@ -5,6 +5,7 @@
 #include "content/Scenes.h"
 #include "devtools/TweakableDisplayer.h"
 #include "devtools/TweakableManager.h"
+#include "devtools/admin/AdminScreenManager.h"
 #include "game/AiMain.h"
 #include "game/Character.h"
 #include "game/UIManager.h"
@@ -70,9 +71,12 @@ TEST_F(TweakablesInGameTest, ATesterChangesTheSpeedsTheCapacityAndTheSellingRate
     EXPECT_EQ(manager->RowsOf(*crew).size(), 4u);
     EXPECT_EQ(manager->RowsOf(*hud).size(), 3u);
 
-    // The tab opens: the rows show their fields and the live values.
-    Platform::SceneObject& panel = list->Tf().Parent()->Parent()->Object();  // content, viewport, panel
-    panel.SetActive(true);
+    // The admin screen's tweakables tab opens: the rows show their fields and the live values.
+    auto* admin = engine.FindFirst<Admin::AdminScreenManager>(true);
+    ASSERT_NE(admin, nullptr);
+    admin->ShowAdminWindow();
+    admin->ShowTweakableTab();
+    EXPECT_TRUE(list->IsActiveInHierarchy());
     engine.Step();
     Core::TweakableDisplayer* speed = RowFor(*manager, *main, "normalSpeed");
     Core::TweakableDisplayer* capacity = RowFor(*manager, *crew, "maxPods");
