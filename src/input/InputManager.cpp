@@ -57,7 +57,7 @@ bool InputManager::IsInPlayableArea() {
         const Platform::UiRect* rect = ref.Get();
         if (rect && rect->Object().IsActiveInHierarchy() && rect->ContainsScreenPoint(p)) return false;
     }
-    if (IsOnOpenAdminPanel(p)) return false;
+    if (IsOnAdminControls(p)) return false;
     if (SaveManager* save = _game ? _game->SaveManager.Get() : nullptr; save && !save->HasDoneFirstInteraction())
         save->SetHasDoneFirstInteraction(true);
     return true;
@@ -65,6 +65,10 @@ bool InputManager::IsInPlayableArea() {
 
 bool InputManager::IsOnOpenAdminPanel(Platform::Vec2 screen) const {
     return isAdminPanelOpen && isAdminPanelOpen() && AdminPanelRect && AdminPanelRect->ContainsScreenPoint(screen);
+}
+
+bool InputManager::IsOnAdminControls(Platform::Vec2 screen) const {
+    return IsOnOpenAdminPanel(screen) || (isOnAdminButton && isOnAdminButton(screen));
 }
 
 bool InputManager::IsMouseLeft() const {

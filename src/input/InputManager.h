@@ -27,6 +27,9 @@ public:
     // Registered by the screen that owns the developer panel: whether the panel is open. While
     // none is registered no panel can be open and nothing is in the way.
     std::function<bool()> isAdminPanelOpen;
+    // Registered with it: whether a screen point is on the developer panel's floating button
+    // while it shows (a drag of the button moves the button, not the mower).
+    std::function<bool(Platform::Vec2)> isOnAdminButton;
 
     static constexpr float TimeMaxQuickClick = 1.0f;
 
@@ -47,6 +50,8 @@ public:
     bool IsClickInPlayableArea();
     bool IsInPlayableArea();
     // The admin panel is open and `screen` (pixels) lies on it: the touch is the panel's.
+    // On the open developer panel, or on its floating button: touches there are not the game's.
+    bool IsOnAdminControls(Platform::Vec2 screen) const;
     bool IsOnOpenAdminPanel(Platform::Vec2 screen) const;
     bool IsMouseLeft() const;
     Platform::Vec3 PosClick() const;

@@ -66,7 +66,7 @@ std::optional<Vec2> VirtualJoystick::PointerPosition() {
 bool VirtualJoystick::LandsOnAdminPanel(Vec2 screen) {
     const Core::ICoreGame* game = Core::ICoreGame::Instance();
     const Core::InputManager* input = game ? game->InputManager.Get() : nullptr;
-    return input && input->IsOnOpenAdminPanel(screen);
+    return input && input->IsOnAdminControls(screen);
 }
 
 // Below a root canvas world x and y are screen pixels, so the pivot's world position is its pixel.

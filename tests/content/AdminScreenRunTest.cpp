@@ -285,6 +285,26 @@ TEST_F(AdminScreenRunTest, ATouchOnTheOpenPanelDoesNotSteerTheMower) {
     EXPECT_GT(drag(), 0.5f);
 }
 
+// Dragging the floating button moves the button, not the mower.
+TEST_F(AdminScreenRunTest, ADragOfTheFloatingButtonDoesNotSteerTheMower) {
+    AdminScreenManager& admin = Playing();
+    auto* mower = engine.FindFirst<CustomGame::AiMain>();
+    ASSERT_NE(mower, nullptr);
+    Admin::AdminPopup& popup = *admin._popupManager;
+    admin.ShowAdminWindow();
+    ButtonNamed(admin, "AdminButton").Press();
+    admin.ShowPopup();
+    engine.RunFrames(20);  // settled at the right edge
+    ASSERT_TRUE(popup.IsShown());
+    const Vec2 from = popup.Position();
+    const Platform::Vec3 before = mower->Tf().Position();
+    taps.DragAt(Frame() + 1, from, {from.x, 300}, 30);
+    engine.RunFrames(40);
+    EXPECT_LT((mower->Tf().Position() - before).Length(), 1e-3f);
+    EXPECT_NEAR(popup.Position().y, 300, 1e-3);
+    EXPECT_FALSE(admin.IsPanelOpen());
+}
+
 TEST_F(AdminScreenRunTest, AGamestatOverrideReachesTheHud) {
     AdminScreenManager& admin = Playing();
     ASSERT_EQ(admin.OverrideRowCount(), 12);

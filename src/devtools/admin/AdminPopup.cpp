@@ -66,6 +66,11 @@ bool AdminPopup::IsShown() const {
     return Object().IsActiveInHierarchy() && group && group->Alpha() > 0 && group->BlocksRaycasts();
 }
 
+bool AdminPopup::Contains(Platform::Vec2 screen) const {
+    const Platform::UiRect* rect = _popupTransform.Get();
+    return rect && rect->ContainsScreenPoint(screen);
+}
+
 Platform::LogConsole* AdminPopup::Console() const {
     const AdminScreenManager* admin = _adminManager.Get();
     return admin ? admin->_debugLogManager : nullptr;

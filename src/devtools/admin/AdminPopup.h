@@ -36,6 +36,8 @@ public:
     void Show();
     void Hide();
     bool IsShown() const;
+    // Whether a screen point (pixels) is on the button.
+    bool Contains(Platform::Vec2 screen) const;
     void RefreshLogCounts(const Platform::LogConsole& console);
 
     void OnPointerClick(const Platform::PointerEventData& e) override;

@@ -100,6 +100,11 @@ void AdminScreenManager::RegisterWithInput() {
         return me && me->IsPanelOpen();
     };
     input->AdminPanelRect = _windowRect;
+    input->isOnAdminButton = [self](Platform::Vec2 screen) {
+        const AdminScreenManager* me = self.Get();
+        const AdminPopup* button = me ? me->_popupManager.Get() : nullptr;
+        return button && button->IsShown() && button->Contains(screen);
+    };
 }
 
 void AdminScreenManager::CreateOverrideRows() {
