@@ -160,11 +160,13 @@ TEST_F(MoverTest, TheBodyRunsWhileThePathGoesOnAndIdlesOnceItEnds) {
     EXPECT_FALSE(body.GetBool("Idle"));
 }
 
-TEST_F(MoverTest, TheEndCinematicWalksEveryMoverToTheSpawnPointAndBringsTheBoatInAndOut) {
-    // Fixed draws: the crew's scatter and its avoidance priorities come from the engine's random
-    // generator, and with some draws (seed 51, for one) the last two workers stop short of the
-    // spawn point, held by the crowd's avoidance: an open fault, not this test's subject.
-    Platform::Random::Seed(1);
+// The crew's scatter and its avoidance priorities come from the engine's random generator: with
+// the draws of seeds 51 and 62 the last two workers used to stand still short of the spawn point,
+// every velocity the crowd's avoidance sampled blocked, and the boat waited for them for ever.
+class EndCinematicTest : public MoverTest, public ::testing::WithParamInterface<uint64_t> {};
+
+TEST_P(EndCinematicTest, WalksEveryMoverToTheSpawnPointAndBringsTheBoatInAndOut) {
+    Platform::Random::Seed(GetParam());
     Boot(ContentFor({Lawn()}, 6));
     Play();
     // Scatter the crew away from the spawn point first (past the seller, whom the crew walks round).
@@ -199,6 +201,7 @@ TEST_F(MoverTest, TheEndCinematicWalksEveryMoverToTheSpawnPointAndBringsTheBoatI
     EXPECT_FALSE(boat.GetBool(GrassLevelManager::kBoatAppear));
     EXPECT_FALSE(Game().endCoroutine);
 }
+INSTANTIATE_TEST_SUITE_P(Draws, EndCinematicTest, ::testing::Values(1u, 51u, 62u));
 
 TEST_F(MoverTest, WithNoMoverActiveTheBoatComesAndGoesInTheSameFrame) {
     Boot(Lawn());

@@ -14,6 +14,15 @@ NavWorld* NavAgent::World() {
 }
 
 bool NavAgent::SetDestination(Vec3 destination) {
+    // A new goal (not the same one asked again) brings the crowd's avoidance back.
+    constexpr float kNewGoal = 0.5f;
+    if (!_hasDestination || (destination - _destination).Length() > kNewGoal) {
+        _stuckFrames = 0;
+        if (_avoidanceRelaxed) {
+            _avoidanceRelaxed = false;
+            ParamsChanged();
+        }
+    }
     _destination = destination;
     _hasDestination = true;
     _arrived = false;

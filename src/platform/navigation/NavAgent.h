@@ -64,6 +64,9 @@ private:
     bool _hasDestination = false;
     bool _stopped = false;
     bool _arrived = false;  // within the stopping distance: the crowd's target is released
+    // Stuck near its destination: walks on without the crowd's avoidance until the next one.
+    bool _avoidanceRelaxed = false;
+    int _stuckFrames = 0;
     float _speed = 3.5f;
     float _acceleration = 8;
     float _angularSpeed = 120;

@@ -134,8 +134,8 @@ dtCrowdAgentParams NavWorld::ParamsOf(const NavAgent& a) const {
     p.maxSpeed = a._stopped ? 0.0f : a._speed;
     p.collisionQueryRange = a._radius * 12;
     p.pathOptimizationRange = a._radius * 30;
-    p.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO | DT_CROWD_OBSTACLE_AVOIDANCE |
-                    DT_CROWD_SEPARATION;
+    p.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO | DT_CROWD_SEPARATION;
+    if (!a._avoidanceRelaxed) p.updateFlags |= DT_CROWD_OBSTACLE_AVOIDANCE;
     p.obstacleAvoidanceType = 0;
     p.separationWeight = kSeparationWeight;
     p.queryFilterType = 0;
@@ -262,6 +262,27 @@ void NavWorld::YieldByPriority() {
     }
 }
 
+// Near its destination an agent can find every velocity the avoidance samples blocked (walls of a
+// narrow way in, a neighbour at its goal) and stand still for good while it wants to move. After a
+// short wait it walks on without the avoidance, still held to the mesh, until its next destination.
+void NavWorld::RelaxAvoidanceOfStuckAgents() {
+    constexpr float kNearGoal = 1.5f;
+    constexpr int kStuckFrames = 20;
+    for (NavAgent* a : agents) {
+        dtCrowdAgent* ag = AgentOf(*a);
+        if (!ag || !a->_hasDestination || a->_arrived || a->_stopped || a->_avoidanceRelaxed) continue;
+        const float wanted = ag->dvel[0] * ag->dvel[0] + ag->dvel[2] * ag->dvel[2];
+        const float moving = ag->vel[0] * ag->vel[0] + ag->vel[2] * ag->vel[2];
+        const bool stuck = wanted > 0.01f && moving < 1e-6f && RemainingDistance(*a) < kNearGoal;
+        a->_stuckFrames = stuck ? a->_stuckFrames + 1 : 0;
+        if (a->_stuckFrames < kStuckFrames) continue;
+        a->_avoidanceRelaxed = true;
+        a->_stuckFrames = 0;
+        const dtCrowdAgentParams p = ParamsOf(*a);
+        crowd->updateAgentParameters(a->_crowdIndex, &p);
+    }
+}
+
 void NavWorld::Update(float dt) {
     for (NavSurface* s : std::vector<NavSurface*>(surfaces)) s->TickBuild();
     if (linksDirty) ApplyLinks();
@@ -290,6 +311,7 @@ void NavWorld::Update(float dt) {
     }
     YieldByPriority();
     if (dt > 0) crowd->update(dt, nullptr);
+    RelaxAvoidanceOfStuckAgents();
     std::erase_if(draining, [this](int slot) {
         const dtCrowdAgent* ag = crowd->getAgent(slot);
         if (ag && ag->active && ag->state == DT_CROWDAGENT_STATE_OFFMESH) return false;

@@ -45,6 +45,7 @@ struct NavWorld {
     dtCrowdAgent* AgentOf(const NavAgent& a) const;
     void Update(float dt);
     void YieldByPriority();
+    void RelaxAvoidanceOfStuckAgents();
     float RemainingDistance(const NavAgent& a);
 
     std::vector<NavSurface*> surfaces;
