@@ -23,6 +23,7 @@
 #include "presentation/CullingManager.h"
 #include "presentation/SoundManager.h"
 #include "presentation/SpecialEffectManager.h"
+#include "presentation/TransitionManager.h"
 #include "progression/AdvancementEventManagerImpl.h"
 #include "progression/CurrencyManagerImpl.h"
 #include "progression/TutorialManager.h"
@@ -32,7 +33,6 @@
 #include "publishing/monitors/CriticalFramerateEventSenderImpl.h"
 #include "publishing/monitors/FpsManagerBehavior.h"
 #include "ui/CoreUIManager.h"
-#include "presentation/TransitionManager.h"
 #include "utils/MathTools.h"
 
 namespace Core {

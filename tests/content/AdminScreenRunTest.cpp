@@ -10,6 +10,7 @@
 #include <string>
 
 #include "content/Scenes.h"
+#include "content/support/OfflineScenes.h"
 #include "data/InfoGamestat.h"
 #include "devtools/DebugReadouts.h"
 #include "devtools/admin/AdminPopup.h"
@@ -37,7 +38,6 @@
 #include "platform/ui/UiEventSystem.h"
 #include "platform/ui/UiGroup.h"
 #include "progression/TutorialManager.h"
-#include "support/ScopedDataDirectory.h"
 #include "ui/ButtonPress.h"
 #include "ui/CanvasManager.h"
 #include "ui/CoreUIManager.h"
@@ -77,29 +77,19 @@ Platform::Button* ButtonOf(const Platform::SceneObject& root, const std::string&
     return nullptr;
 }
 
-class AdminScreenRunTest : public ::testing::Test {
+class AdminScreenRunTest : public Testing::OfflineScenes, public ::testing::Test {
 protected:
     explicit AdminScreenRunTest(bool release = false) {
-        Platform::Preferences::SetCurrent(&prefs);
-        Platform::Network::SetOffline(true);
         engine.SetInputSource(&taps);
         LaunchSettings settings;
         settings.release = release;
         RegisterScenes(engine, settings);
         engine.LoadScene(0);
     }
-    ~AdminScreenRunTest() override {
-        Platform::Time::SetScale(1);
-        Platform::Network::SetOffline(false);
-        Platform::Preferences::SetCurrent(nullptr);
-    }
+    ~AdminScreenRunTest() override { Platform::Time::SetScale(1); }
     template <class Done>
     bool StepUntil(Done done, int maxFrames) {
-        for (int i = 0; i < maxFrames; ++i) {
-            if (done()) return true;
-            engine.Step();
-        }
-        return done();
+        return Testing::StepUntil(engine, done, maxFrames);
     }
     // Loaded, on the start screen.
     AdminScreenManager& Loaded() {
@@ -143,8 +133,6 @@ protected:
         return o ? o->Get<Admin::OverrideRow>() : nullptr;
     }
 
-    Platform::Testing::ScopedDataDirectory dir;
-    Platform::Preferences prefs{dir / "preferences.json"};
     Platform::ScopedLogCapture log;
     Platform::Engine engine;
     std::unique_ptr<Platform::PhysicsServer> physics = Platform::Physics::Install(engine);

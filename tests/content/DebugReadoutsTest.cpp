@@ -4,6 +4,7 @@
 #include <regex>
 
 #include "content/Scenes.h"
+#include "content/support/OfflineScenes.h"
 #include "devtools/DebugReadouts.h"
 #include "platform/log/Log.h"
 #include "platform/net/Network.h"
@@ -15,25 +16,13 @@
 #include "publishing/monitors/FPSCounter.h"
 #include "publishing/monitors/FpsManagerBehavior.h"
 #include "publishing/monitors/MemoryUsage.h"
-#include "support/ScopedDataDirectory.h"
 
 namespace Content {
 namespace {
 
-class DebugReadoutsTest : public ::testing::Test {
+class DebugReadoutsTest : public Testing::OfflineScenes, public ::testing::Test {
 protected:
-    Platform::Testing::ScopedDataDirectory dir;
     Platform::ScopedLogCapture log;
-    Platform::Preferences prefs{dir / "preferences.json"};
-
-    void SetUp() override {
-        Platform::Preferences::SetCurrent(&prefs);
-        Platform::Network::SetOffline(true);
-    }
-    void TearDown() override {
-        Platform::Preferences::SetCurrent(nullptr);
-        Platform::Network::SetOffline(false);
-    }
     static void Boot(Platform::Engine& engine, const LaunchSettings& settings, int frames) {
         RegisterScenes(engine, settings);
         engine.LoadScene(0);

@@ -7,6 +7,7 @@
 
 #include "app/Bot.h"
 #include "content/Scenes.h"
+#include "content/support/OfflineScenes.h"
 #include "frame/CoreGameManager.h"
 #include "platform/input/ScriptedInput.h"
 #include "platform/log/Log.h"
@@ -20,7 +21,6 @@
 #include "platform/time/Time.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/UiEventSystem.h"
-#include "support/ScopedDataDirectory.h"
 #include "ui/ButtonPress.h"
 #include "ui/CanvasManager.h"
 #include "ui/CoreSettingsScreenBehavior.h"
@@ -36,31 +36,19 @@ CoreGameManager* Core() { return CoreGameManager::Instance(); }
 bool Running() { return Core() && Core()->IsGameRunning(); }
 int Frame() { return static_cast<int>(Platform::Time::frameCount()); }
 
-class SettingsScreenRunTest : public ::testing::Test {
+class SettingsScreenRunTest : public Testing::OfflineScenes, public ::testing::Test {
 protected:
     SettingsScreenRunTest() {
-        Platform::Preferences::SetCurrent(&prefs);
-        Platform::Network::SetOffline(true);  // no batch leaves
         engine.SetInputSource(&bot);
         RegisterScenes(engine, {});
         engine.LoadScene(0);
     }
-    ~SettingsScreenRunTest() override {
-        Platform::Network::SetOffline(false);
-        Platform::Preferences::SetCurrent(nullptr);
-    }
     // Steps until `done`; false after `maxFrames`.
     template <class Done>
     bool StepUntil(Done done, int maxFrames) {
-        for (int i = 0; i < maxFrames; ++i) {
-            if (done()) return true;
-            engine.Step();
-        }
-        return done();
+        return Testing::StepUntil(engine, done, maxFrames);
     }
 
-    Platform::Testing::ScopedDataDirectory dir;
-    Platform::Preferences prefs{dir / "preferences.json"};
     Platform::ScopedLogCapture log;
     Platform::Engine engine;
     // The servers the game runs on, as the application installs them.

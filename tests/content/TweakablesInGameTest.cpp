@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "content/Scenes.h"
+#include "content/support/OfflineScenes.h"
 #include "devtools/TweakableDisplayer.h"
 #include "devtools/TweakableManager.h"
 #include "devtools/admin/AdminScreenManager.h"
@@ -20,24 +21,13 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/TextField.h"
-#include "support/ScopedDataDirectory.h"
 
 namespace Content {
 namespace {
 
-class TweakablesInGameTest : public ::testing::Test {
+class TweakablesInGameTest : public Testing::OfflineScenes, public ::testing::Test {
 protected:
-    Platform::Testing::ScopedDataDirectory dir;
     Platform::ScopedLogCapture log;
-    Platform::Preferences prefs{dir / "preferences.json"};
-    void SetUp() override {
-        Platform::Preferences::SetCurrent(&prefs);
-        Platform::Network::SetOffline(true);
-    }
-    void TearDown() override {
-        Platform::Preferences::SetCurrent(nullptr);
-        Platform::Network::SetOffline(false);
-    }
     static Core::TweakableDisplayer* RowFor(Core::TweakableManager& m, const Platform::Component& c, const std::string& field) {
         for (Core::TweakableDisplayer* r : m.RowsOf(c))
             if (r->descripion->GetText().ends_with(".<color=#ff00ff>" + field + "</color>")) return r;

@@ -4,6 +4,7 @@
 
 #include "frame/support/CoreSceneFixture.h"
 #include "frame/support/LogLines.h"
+#include "frame/support/TestGameQuests.h"
 #include "progression/QuestManager.h"
 
 namespace Core::Testing {
@@ -11,26 +12,10 @@ namespace {
 
 using Platform::LogSeverity;
 
-// The test game's quests: collect 5 bonuses, then score 100 in one game.
-std::vector<Quest> TestGameQuests(CoreData& data) {
-    Quest bonuses;
-    bonuses.Type = EnumQuestType::ReachScore;
-    bonuses.xObjective = 5;
-    bonuses.InfoQuest = InfoQuest{EnumQuestType::ReachScore, EnumQuestTemplateType::Gamestat_CumulateValues,
-                                  EnumGamestatTypeStd::Bonus, EnumTextType::Quest_Score};
-    Quest score;
-    score.Type = EnumQuestType::ReachScore;
-    score.xObjective = 100;
-    score.InfoQuest = InfoQuest{EnumQuestType::ReachScore, EnumQuestTemplateType::Gamestat_CurrentValue,
-                                EnumGamestatTypeStd::Score, EnumTextType::Quest_Score};
-    score.InfoGameStat = &data.getInfoGamestat(EnumGamestatTypeStd::Score);
-    return {bonuses, score};
-}
-
 class QuestManagerTest : public CoreSceneFixture {
 protected:
     void Start() {
-        Build([this](RecordingGameManager&, CoreData& d) { core->QuestManager->SetQuests(TestGameQuests(d)); });
+        Build([this](RecordingGameManager&, CoreData& d) { core->QuestManager->SetQuests(TestGameQuests(d, 5)); });
         LoadToEnd();
     }
     QuestManager& Quests() { return *core->QuestManager; }

@@ -6,7 +6,6 @@
 namespace Platform {
 namespace {
 
-
 constexpr const char* kVertex = R"(
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec4 aColor;

@@ -14,6 +14,7 @@
 #include "presentation/CullingManager.h"
 #include "presentation/SoundManager.h"
 #include "presentation/SpecialEffectManager.h"
+#include "presentation/TransitionManager.h"
 #include "progression/QuestManager.h"
 #include "progression/TutorialManager.h"
 #include "publishing/analytics/Analytics.h"
@@ -22,7 +23,6 @@
 #include "publishing/monitors/FpsManagerBehavior.h"
 #include "publishing/sender/GameEventSender.h"
 #include "ui/CoreUIManager.h"
-#include "presentation/TransitionManager.h"
 
 namespace Core::Testing {
 

@@ -4,6 +4,7 @@
 
 #include "data/InfoGamestat.h"
 #include "data/InfoText.h"
+#include "frame/support/TestGameQuests.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/time/Time.h"
 #include "ui/CoreUIManager.h"
@@ -11,21 +12,6 @@
 namespace Core::Testing {
 
 namespace {
-
-std::vector<Quest> TestGameQuests(CoreData& data) {
-    Quest bonuses;
-    bonuses.Type = EnumQuestType::ReachScore;
-    bonuses.xObjective = 10;
-    bonuses.InfoQuest = InfoQuest{EnumQuestType::ReachScore, EnumQuestTemplateType::Gamestat_CumulateValues,
-                                  EnumGamestatTypeStd::Bonus, EnumTextType::Quest_Score};
-    Quest score;
-    score.Type = EnumQuestType::ReachScore;
-    score.xObjective = 100;
-    score.InfoQuest = InfoQuest{EnumQuestType::ReachScore, EnumQuestTemplateType::Gamestat_CurrentValue,
-                                EnumGamestatTypeStd::Score, EnumTextType::Quest_Score};
-    score.InfoGameStat = &data.getInfoGamestat(EnumGamestatTypeStd::Score);
-    return {bonuses, score};
-}
 
 void SetText(CoreData& data, EnumTextType type, const char* english) {
     data.getInfoText(type).allTextLocalised = {{Platform::SystemLanguage::English, english}};
@@ -39,7 +25,7 @@ void QuestGameFixture::StartQuestGame(bool isUseQuests) {
     SetText(Data(), EnumTextType::Quest_ChallengeN, "Challenge #X");
     SetText(Data(), EnumTextType::Quest_Score, "Reach #X");
     Data().colorGood = {0.35f, 0.8f, 0.3f, 1};
-    Quests().SetQuests(TestGameQuests(Data()));
+    Quests().SetQuests(TestGameQuests(Data(), 10));
     game->onNewGame = [this] { Quests().OnNewGame(); };
     game->onCompletedLevel = [this] { Banner().ShowAtEndOfGame(); };
     LoadToEnd();
