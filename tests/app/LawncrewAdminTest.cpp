@@ -9,6 +9,7 @@
 
 #include "app/ScreenshotPicture.h"
 #include "platform/gl/HeadlessGl.h"
+#include "support/ReadFile.h"
 #include "support/RunProgram.h"
 #include "support/TempFolder.h"
 
@@ -30,12 +31,7 @@ constexpr Region kMiddle{0.3f, 0.4f, 0.7f, 0.6f};
 // The panel's near-black blue.
 bool IsPanel(Rgb c) { return c.r < 40 && c.g < 45 && c.b < 55 && c.b >= c.r; }
 
-std::string ReadAll(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using Platform::Testing::ReadAll;
 
 class LawncrewAdminTest : public ::testing::Test {
 protected:

@@ -17,6 +17,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/ScreenshotPicture.h"
+#include "support/ReadFile.h"
 #include "support/RunProgram.h"
 #include "support/TempFolder.h"
 
@@ -31,12 +32,7 @@ constexpr int kHeight = 960;
 // missing object, a wrong colour or a shader that differs would change.
 constexpr int kTolerance = 8;
 
-std::string ReadAll(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using Platform::Testing::ReadAll;
 
 struct Shot {
     ScreenshotPicture picture;

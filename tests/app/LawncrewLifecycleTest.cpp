@@ -15,16 +15,12 @@
 #include <nlohmann/json.hpp>
 
 #include "publishing/events/EventJournal.h"
+#include "support/ReadFile.h"
 #include "support/TempFolder.h"
 
 namespace {
 
-std::string ReadAll(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using Platform::Testing::ReadAll;
 
 TEST(LawncrewLifecycleTest, AKillRightAfterTheBackgroundLosesNothing) {
     Platform::Testing::TempFolder dir;

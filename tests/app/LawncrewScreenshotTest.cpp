@@ -11,6 +11,7 @@
 
 #include "app/ScreenshotPicture.h"
 #include "platform/gl/HeadlessGl.h"
+#include "support/ReadFile.h"
 #include "support/RunProgram.h"
 #include "support/TempFolder.h"
 
@@ -34,12 +35,7 @@ constexpr Region kPlayButton{0.33f, 0.84f, 0.43f, 0.89f};
 // The buttons' green, far brighter than the grass in the lawn's light.
 bool IsButtonGreen(Rgb c) { return c.g >= 150 && c.g > c.r + 60 && c.g > c.b + 60; }
 
-std::string ReadAll(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using Platform::Testing::ReadAll;
 
 class LawncrewScreenshotTest : public ::testing::Test {
 protected:
