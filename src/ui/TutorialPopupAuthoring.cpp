@@ -83,7 +83,10 @@ void Author(SceneObject& root, TutorialManager& tutos, TutorialPopup& out) {
     SceneObject& window = Node(popUp, "Window", {{0.5f, 0.5f}, {0, 0}, {820, 1040}});
     Box(window, kWindow, true);
     tutos.imgTutoPopupContent = Box(Node(window, "Illustration", {{0.5f, 1}, {0, -60}, {560, 560}}), Color::White());
-    tutos.txtProTutoDesc = Label(Node(window, "Description", {{0.5f, 0.5f}, {0, -160}, {740, 220}}), "", 44);
+    // Localized descriptions run long: they wrap to the window.
+    Text& description = Label(Node(window, "Description", {{0.5f, 0.5f}, {0, -160}, {740, 220}}), "", 44);
+    description.SetWrap(true);
+    tutos.txtProTutoDesc = description;
     SceneObject& badge = Node(window, "CountBadge", {{0, 1}, {24, -24}, {110, 110}});
     tutos.imgTutoCountBG = Box(badge, kBadge);
     tutos.txtProTutoCount = Label(Stretched(badge, "Count"), "1", 56);

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "platform/graphics/SpriteArt.h"
-#include "platform/text/Utf8.h"
+#include "platform/ui/TextLines.h"
 
 namespace Platform {
 namespace {
@@ -27,28 +27,7 @@ void GlTextLayout::Layout(const std::shared_ptr<const Font>& font, const std::ve
                           const UiArea& box, std::vector<LaidGlyph>& out) {
     if (!font || runs.empty()) return;
     const float size = style.size;
-    std::vector<Line> lines(1);
-    char32_t previous = 0;
-    for (const TextRun& run : runs) {
-        if (run.kind == TextRunKind::Sprite) {
-            lines.back().items.push_back({0, &run, lines.back().width});
-            lines.back().width += size;
-            previous = 0;
-            continue;
-        }
-        for (char32_t cp : Utf8Decode(run.text)) {
-            if (cp == U'\n') {
-                lines.emplace_back();
-                previous = 0;
-                continue;
-            }
-            Line& line = lines.back();
-            if (previous) line.width += font->Kerning(previous, cp, size);
-            line.items.push_back({cp, &run, line.width});
-            line.width += font->Advance(cp, size);
-            previous = cp;
-        }
-    }
+    const std::vector<TextLine> lines = BreakTextLines(font.get(), runs, size, style.wrap ? box.width : 0);
     const float lineHeight = font->LineHeight(size);
     const float step = lineHeight * style.lineSpacing;
     const float blockHeight = lineHeight + step * static_cast<float>(lines.size() - 1);
@@ -56,10 +35,10 @@ void GlTextLayout::Layout(const std::shared_ptr<const Font>& font, const std::ve
     const float ascent = font->Ascent(size);
     const float scale = size / GlFontAtlas::kPixelSize;
     for (size_t i = 0; i < lines.size(); ++i) {
-        const Line& line = lines[i];
+        const TextLine& line = lines[i];
         const float baseline = top - ascent - step * static_cast<float>(i);
         const float left = box.x + (box.width - line.width) * style.align.x;
-        for (const Item& item : line.items) {
+        for (const TextLineItem& item : line.items) {
             const Color color = item.run->color.value_or(style.color);
             if (item.codepoint == 0) {
                 const std::string name = InlineSpriteName(*item.run);

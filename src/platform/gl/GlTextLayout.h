@@ -1,7 +1,7 @@
 #pragma once
-// Places the glyphs (and inline sprites) of a text in a box, the way Text measures it: lines split
-// at '\n', kerning across colour changes but not across sprites, each line aligned in the box and
-// the block of lines aligned vertically. Positions are in the text's local units, y up.
+// Places the glyphs (and inline sprites) of a text in a box, on the lines Text measures
+// (BreakTextLines), each line aligned in the box and the block of lines aligned vertically.
+// Positions are in the text's local units, y up.
 #include <epoxy/gl.h>
 
 #include <memory>
@@ -26,6 +26,7 @@ struct TextStyle {
     float lineSpacing = 1;
     Color color = Color::White();  // for runs without a colour tag
     Vec2 align{0, 1};              // 0 left / 1 right, 0 bottom / 1 top
+    bool wrap = false;             // lines break to the box's width
 };
 
 class GlTextLayout {
@@ -36,16 +37,6 @@ public:
                 const UiArea& box, std::vector<LaidGlyph>& out);
 
 private:
-    struct Item {
-        char32_t codepoint = 0;  // 0 for a sprite
-        const TextRun* run = nullptr;
-        float x = 0;
-    };
-    struct Line {
-        std::vector<Item> items;
-        float width = 0;
-    };
-
     GlFontAtlas& _atlas;
     GlTextures& _textures;
 };

@@ -154,7 +154,8 @@ void GlUiPass::DrawText(const Text& text) {
                       {.size = text.FontSize(),
                        .lineSpacing = text.LineSpacing(),
                        .color = text.GetColor(),
-                       .align = AlignmentFactors(text.Alignment())},
+                       .align = AlignmentFactors(text.Alignment()),
+                       .wrap = text.Wraps()},
                       rect->Rect(), _glyphs);
     const Transform& tf = text.Tf();
     const GLuint atlas = _r.atlas->Texture();  // after the layout: its new glyphs go up at once

@@ -2,8 +2,9 @@
 
 #include <algorithm>
 
-#include "platform/text/Utf8.h"
 #include "platform/ui/Font.h"
+#include "platform/ui/TextLines.h"
+#include "platform/ui/UiRect.h"
 
 namespace Platform {
 
@@ -27,6 +28,11 @@ void Text::SetRichTextEnabled(bool enabled) {
     if (enabled == _richText) return;
     _richText = enabled;
     Invalidate();
+}
+
+void Text::SetWrap(bool wrap) {
+    _wrap = wrap;
+    _measured = false;
 }
 
 void Text::SetLineSpacing(float spacing) {
@@ -62,37 +68,19 @@ std::string Text::PlainText() const {
 }
 
 void Text::Measure() const {
-    if (_measured) return;
+    const UiRect* rect = _wrap ? Rect() : nullptr;
+    const float wrapWidth = rect ? rect->Rect().width : 0;
+    if (_measured && wrapWidth == _measuredWrapWidth) return;
     _measured = true;
+    _measuredWrapWidth = wrapWidth;
     _width = _height = 0;
     _lines = 0;
     const std::vector<TextRun>& runs = Runs();
     if (runs.empty()) return;
     const std::shared_ptr<const Font> font = GetFont();
-    float line = 0;
-    char32_t previous = 0;  // kerning pairs run across colour changes, not across sprites
-    _lines = 1;
-    for (const TextRun& run : runs) {
-        if (run.kind == TextRunKind::Sprite) {
-            line += _fontSize;
-            previous = 0;
-            continue;
-        }
-        for (char32_t cp : Utf8Decode(run.text)) {
-            if (cp == U'\n') {
-                _width = std::max(_width, line);
-                line = 0;
-                previous = 0;
-                ++_lines;
-                continue;
-            }
-            if (!font) continue;
-            if (previous) line += font->Kerning(previous, cp, _fontSize);
-            line += font->Advance(cp, _fontSize);
-            previous = cp;
-        }
-    }
-    _width = std::max(_width, line);
+    const std::vector<TextLine> lines = BreakTextLines(font.get(), runs, _fontSize, wrapWidth);
+    _lines = static_cast<int>(lines.size());
+    for (const TextLine& line : lines) _width = std::max(_width, line.width);
     const float lineHeight = font ? font->LineHeight(_fontSize) : _fontSize;
     _height = lineHeight * (1 + static_cast<float>(_lines - 1) * _lineSpacing);
 }

@@ -29,6 +29,9 @@ public:
     void SetRichTextEnabled(bool enabled);
     float LineSpacing() const { return _lineSpacing; }
     void SetLineSpacing(float spacing);
+    // With wrapping on, a line longer than the text's rectangle breaks after its last space.
+    bool Wraps() const { return _wrap; }
+    void SetWrap(bool wrap);
 
     // The default font unless one was set; null when no font could be loaded.
     std::shared_ptr<const Font> GetFont() const;
@@ -55,6 +58,7 @@ private:
     UiAlignment _alignment = UiAlignment::UpperLeft;
     bool _richText = true;
     float _lineSpacing = 1;
+    bool _wrap = false;
     std::shared_ptr<const Font> _font;
 
     mutable std::vector<TextRun> _runs;
@@ -63,6 +67,7 @@ private:
     mutable float _width = 0;
     mutable float _height = 0;
     mutable int _lines = 0;
+    mutable float _measuredWrapWidth = 0;  // the rectangle's width the measure wrapped to
 };
 
 }  // namespace Platform

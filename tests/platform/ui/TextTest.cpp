@@ -2,7 +2,9 @@
 
 #include "platform/ui/Font.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/TextLines.h"
 #include "platform/ui/UiFixture.h"
+#include "platform/ui/UiRect.h"
 
 namespace Platform::Testing {
 namespace {
@@ -48,6 +50,50 @@ TEST_F(TextMeasure, LinesAreMeasuredApart) {
     EXPECT_NEAR(two.RenderedHeight(), 2 * one, 1e-3f);
     two.SetLineSpacing(1.5f);
     EXPECT_NEAR(two.RenderedHeight(), 2.5f * one, 1e-3f);
+}
+
+// Wrapped to its rectangle, a line breaks after its last space that keeps it inside; a word
+// longer than the rectangle breaks before the character that passes it; '\n' still splits.
+TEST_F(TextMeasure, AWrappedTextBreaksToItsRectangle) {
+    const float words = MakeText("Swipe to").RenderedWidth();
+    const float all = MakeText("Swipe to steer").RenderedWidth();
+    SceneObject& holder = SceneObject::Create("wrapped", &PixelCanvas().Tf());
+    UiRect& rect = holder.AddComponent<UiRect>();
+    rect.SetSize({(words + all) * 0.5f, 100});
+    Text& t = holder.AddComponent<Text>("Swipe to steer");
+    EXPECT_EQ(t.LineCount(), 1);  // wrapping is asked for
+    t.SetWrap(true);
+    EXPECT_EQ(t.LineCount(), 2);
+    EXPECT_FLOAT_EQ(t.RenderedWidth(), words);  // the kept line ends before its space
+
+    const std::shared_ptr<const Font> font = t.GetFont();
+    struct Case {
+        const char* text;
+        float width;
+        std::vector<std::string> lines;
+    };
+    const float m = font->Advance(U'm', 36);
+    const Case cases[] = {
+        {"mmm mmm mmm", m * 7.5f, {"mmm mmm", "mmm"}},
+        {"mmmmmm", m * 4.5f, {"mmmm", "mm"}},
+        {"mm\nmm mm", m * 100, {"mm", "mm mm"}},
+        {"mm mm", 0, {"mm mm"}},
+    };
+    for (const Case& c : cases) {
+        const std::vector<TextRun> runs = RichText::Parse(c.text);
+        const std::vector<TextLine> lines = BreakTextLines(font.get(), runs, 36, c.width);
+        std::vector<std::string> got;
+        for (const TextLine& line : lines) {
+            std::string s;
+            for (const TextLineItem& item : line.items) s += static_cast<char>(item.codepoint);
+            got.push_back(s);
+            if (c.width > 0) EXPECT_LE(line.width, c.width + 1e-3f) << c.text;
+        }
+        EXPECT_EQ(got, c.lines) << c.text;
+    }
+
+    rect.SetSize({words * 10, 100});  // the rectangle grows: measured again
+    EXPECT_EQ(t.LineCount(), 1);
 }
 
 TEST_F(TextMeasure, RunsCarryTheirColourOrTheTextColour) {
