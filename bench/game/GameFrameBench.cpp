@@ -157,6 +157,14 @@ void BladeMemory(benchmark::State& state) {
 }
 BENCHMARK(BladeMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
 
+// Every blade gone, and the frame that takes them out of the world: a bare lawn to grow again.
+void ClearLawn(GameStage& stage) {
+    CustomGame::GrassLevelManager& level = stage.Level();
+    for (Platform::Transform* child : level.grassHolder->Tf().Children()) Platform::Destroy(child->Object());
+    level.grasses.clear();
+    stage.Engine().Step();
+}
+
 // A lawn grown again, and the frame in which its new colliders join the physics world: what a
 // level's spawn costs the frame that shows it.
 void RegrowAndStep(benchmark::State& state, GameStage& stage) {
@@ -164,9 +172,7 @@ void RegrowAndStep(benchmark::State& state, GameStage& stage) {
     double spawnMs = 0, frameMs = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        for (Platform::Transform* child : level.grassHolder->Tf().Children()) Platform::Destroy(child->Object());
-        level.grasses.clear();
-        stage.Engine().Step();
+        ClearLawn(stage);
         state.ResumeTiming();
         const auto t0 = std::chrono::steady_clock::now();
         level.spawnGrassOnArea();
@@ -207,9 +213,7 @@ void GrassSpawn200Staged(benchmark::State& state) {
     int frames = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        for (Platform::Transform* child : level.grassHolder->Tf().Children()) Platform::Destroy(child->Object());
-        level.grasses.clear();
-        stage.Engine().Step();
+        ClearLawn(stage);
         state.ResumeTiming();
         const auto start = std::chrono::steady_clock::now();
         level.beginGrassLevel();

@@ -7,10 +7,8 @@
 #include <memory>
 #include <string>
 
-#include "platform/app/Application.h"
+#include "frame/support/OffscreenPicture.h"
 #include "platform/gl/DriverLeakSuppressions.h"
-#include "platform/gl/GlRenderer.h"
-#include "platform/gl/HeadlessGl.h"
 #include "platform/graphics/RenderSettings.h"
 #include "platform/ui/Text.h"
 #include "progression/TutorialFixture.h"
@@ -27,25 +25,16 @@ class TutorialPopupLookTest : public TutorialFixture {
 protected:
     void SetUp() override {
         std::string error;
-        gl = Platform::HeadlessGl::Open(kWidth, kHeight, error);
-        if (!gl) GTEST_SKIP() << "no GL 3.3 context: " << error;
-        gl->Bind();
-        renderer = Platform::GlRenderer::Create(error);
-        ASSERT_TRUE(renderer) << error;
-        Platform::Application::Current().setScreenSize(kWidth, kHeight);
+        bool driverFailed = false;
+        if (picture.Open(kWidth, kHeight, error, driverFailed)) return;
+        ASSERT_FALSE(driverFailed) << error;
+        GTEST_SKIP() << "no GL 3.3 context: " << error;
     }
-    void TearDown() override { Platform::Application::Current().ResetToDefaults(); }
-
-    void Render() {
-        gl->Bind();
-        renderer->Render(engine, kWidth, kHeight);
-        gl->Finish();
-    }
+    void Render() { picture.Render(engine); }
     // At a share of the picture's width and height, from its bottom-left corner.
-    Platform::Color At(float x, float y) { return gl->ReadPixel(static_cast<int>(x * kWidth), static_cast<int>(y * kHeight)); }
+    Platform::Color At(float x, float y) { return picture.At(static_cast<int>(x * kWidth), static_cast<int>(y * kHeight)); }
 
-    std::unique_ptr<Platform::HeadlessGl> gl;
-    std::unique_ptr<Platform::GlRenderer> renderer;
+    OffscreenPicture picture;
 };
 
 TEST_F(TutorialPopupLookTest, ThePopUpDarkensTheSceneAndShowsItsIllustrationAndCloseButton) {
@@ -60,9 +49,9 @@ TEST_F(TutorialPopupLookTest, ThePopUpDarkensTheSceneAndShowsItsIllustrationAndC
     Run(0.5f);  // the show timeline has ended
     EXPECT_EQ(Tutos().txtProTutoDesc->GetText(), "Swipe to steer the crew");
     Render();
-    if (const char* keep = std::getenv("LC_TUTORIAL_POPUP_PNG"); keep && *keep) EXPECT_TRUE(gl->WritePng(keep));
+    if (const char* keep = std::getenv("LC_TUTORIAL_POPUP_PNG"); keep && *keep) EXPECT_TRUE(picture.WritePng(keep));
     Platform::Testing::TempFolder folder;
-    EXPECT_TRUE(gl->WritePng((folder / "popup.png").string()));
+    EXPECT_TRUE(picture.WritePng((folder / "popup.png").string()));
 
     // The backdrop darkens the scene around the window.
     const Platform::Color corner = At(0.05f, 0.05f);

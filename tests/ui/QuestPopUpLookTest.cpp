@@ -8,11 +8,9 @@
 #include <memory>
 #include <string>
 
+#include "frame/support/OffscreenPicture.h"
 #include "platform/animation/TimelinePlayer.h"
-#include "platform/app/Application.h"
 #include "platform/gl/DriverLeakSuppressions.h"
-#include "platform/gl/GlRenderer.h"
-#include "platform/gl/HeadlessGl.h"
 #include "platform/graphics/RenderSettings.h"
 #include "support/TempFolder.h"
 #include "ui/support/QuestGameFixture.h"
@@ -28,31 +26,26 @@ class QuestPopUpLookTest : public QuestGameFixture {
 protected:
     void SetUp() override {
         std::string error;
-        gl = Platform::HeadlessGl::Open(kWidth, kHeight, error);
-        if (!gl) GTEST_SKIP() << "no GL 3.3 context: " << error;
-        gl->Bind();
-        renderer = Platform::GlRenderer::Create(error);
-        ASSERT_TRUE(renderer) << error;
-        Platform::Application::Current().setScreenSize(kWidth, kHeight);
+        bool driverFailed = false;
+        if (picture.Open(kWidth, kHeight, error, driverFailed)) return;
+        ASSERT_FALSE(driverFailed) << error;
+        GTEST_SKIP() << "no GL 3.3 context: " << error;
     }
 
     void Render(const char* suffix) {
-        gl->Bind();
-        renderer->Render(engine, kWidth, kHeight);
-        gl->Finish();
+        picture.Render(engine);
         if (const char* keep = std::getenv("LC_QUEST_POPUP_PNG"); keep && *keep) {
             std::string path(keep);
             const size_t dot = path.rfind('.');
             path.insert(dot == std::string::npos ? path.size() : dot, suffix);
-            EXPECT_TRUE(gl->WritePng(path));
+            EXPECT_TRUE(picture.WritePng(path));
         }
-        EXPECT_TRUE(gl->WritePng((folder / (std::string("banner") + suffix + ".png")).string()));
+        EXPECT_TRUE(picture.WritePng((folder / (std::string("banner") + suffix + ".png")).string()));
     }
     // In pixels from the bottom-left corner; the banner's canvas units are half a pixel here.
-    Platform::Color At(int x, int y) { return gl->ReadPixel(x, y); }
+    Platform::Color At(int x, int y) { return picture.At(x, y); }
 
-    std::unique_ptr<Platform::HeadlessGl> gl;
-    std::unique_ptr<Platform::GlRenderer> renderer;
+    OffscreenPicture picture;
     Platform::Testing::TempFolder folder;
 };
 
