@@ -10,10 +10,19 @@ namespace Platform {
 void HandleTable::Grow() {
     const uint32_t capacity = std::max<uint32_t>(1024, _capacity * 2);
     auto* slots = static_cast<Slot*>(std::malloc(sizeof(Slot) * capacity));
-    if (!slots) throw std::bad_alloc();
+    // The free stack never holds more than every slot.
+    auto* free = static_cast<uint32_t*>(std::malloc(sizeof(uint32_t) * capacity));
+    if (!slots || !free) {
+        std::free(slots);
+        std::free(free);
+        throw std::bad_alloc();
+    }
     if (_count > 0) std::memcpy(slots, _slots, sizeof(Slot) * _count);
+    if (_freeCount > 0) std::memcpy(free, _free, sizeof(uint32_t) * _freeCount);
     std::free(_slots);
+    std::free(_free);
     _slots = slots;
+    _free = free;
     _capacity = capacity;
 }
 
@@ -23,9 +32,8 @@ uint32_t HandleTable::Acquire(Trackable* target) {
         _slots[0] = {nullptr, 1};
         _count = 1;
     }
-    if (_freeHead != 0) {
-        const uint32_t index = _freeHead;
-        _freeHead = static_cast<uint32_t>(reinterpret_cast<uintptr_t>(_slots[index].target));
+    if (_freeCount > 0) {
+        const uint32_t index = _free[--_freeCount];
         _slots[index].target = target;
         return index;
     }
@@ -38,8 +46,8 @@ void HandleTable::Release(uint32_t index) {
     // A new generation invalidates every Ref to the old occupant; 0 is never a live generation.
     Slot& slot = _slots[index];
     if (++slot.generation == 0) slot.generation = 1;
-    slot.target = reinterpret_cast<Trackable*>(static_cast<uintptr_t>(_freeHead));
-    _freeHead = index;
+    slot.target = nullptr;
+    _free[_freeCount++] = index;
 }
 
 }  // namespace Platform

@@ -16,20 +16,27 @@ public:
         return index < _count && _slots[index].generation == generation ? _slots[index].target : nullptr;
     }
     static uint32_t Generation(uint32_t index) { return _slots[index].generation; }
+    // Starts reading a slot that will be resolved soon (batch loops over cold handles).
+    static void Prefetch(uint32_t index) {
+        if (index < _count) __builtin_prefetch(&_slots[index]);
+    }
 
 private:
-    // A slot's target and generation side by side. A free slot's target field holds the next
-    // free index. Slot 0 is never handed out. Plain constant-initialized storage: objects made
-    // during static initialization find the table ready.
+    // A slot's target and generation side by side. Slot 0 is never handed out. The free slots
+    // are a stack of indices apart from the slots: a level's spawn takes tens of thousands of
+    // them in a row, and a dense stack reads in sequence where a list threaded through the slots
+    // would wait on one scattered read per handle. Plain constant-initialized storage: objects
+    // made during static initialization find the table ready.
     struct Slot {
         Trackable* target;
         uint32_t generation;
     };
     static void Grow();
     static inline constinit Slot* _slots = nullptr;
+    static inline constinit uint32_t* _free = nullptr;
     static inline constinit uint32_t _count = 0;
     static inline constinit uint32_t _capacity = 0;
-    static inline constinit uint32_t _freeHead = 0;
+    static inline constinit uint32_t _freeCount = 0;
 };
 
 class Trackable {
@@ -68,6 +75,7 @@ public:
     // Whether the target is still there; unlike the other reads it needs no complete T, so a
     // holder that only names the target's type can ask it too.
     bool IsAlive() const { return HandleTable::Resolve(_slot, _gen) != nullptr; }
+    void Prefetch() const { HandleTable::Prefetch(_slot); }
     bool operator==(const Ref& o) const { return _slot == o._slot && _gen == o._gen; }
     bool IsSet() const { return _slot != 0; }
     void Reset() {
