@@ -104,12 +104,22 @@ void PhysicsWorld::Evaluate(uint32_t id) {
 void PhysicsWorld::UpdatePairs() {
     std::vector<uint32_t> q;
     q.swap(touchedQueue);
+    // A resting collider pairs only with moving ones, and a moving one's evaluation settles all
+    // its pairs. When more resting colliders were touched than there are moving ones (a level's
+    // spawn adds tens of thousands of blades beside a handful of movers), the moving ones ask the
+    // grid for what they overlap, instead of each resting collider trying every moving one.
+    size_t resting = 0;
+    for (uint32_t id : q)
+        if (const Record& r = records[id]; r.collider && r.touched && !r.moving) ++resting;
+    const bool fromMoving = resting > moving.size();
     for (uint32_t id : q) {
         Record& r = records[id];
         if (!r.collider || !r.touched) continue;
         r.touched = false;
-        Evaluate(id);
+        if (!fromMoving) Evaluate(id);
     }
+    if (fromMoving)
+        for (uint32_t m : moving) Evaluate(m);
     for (const Pair& p : pairs)
         if (p.enteredStep != stepCount)
             events.push_back({EventKind::Stay, records[p.a].collider, records[p.b].collider, {}, {}, {}, {}, {}});
