@@ -210,7 +210,7 @@ void SpecialEffect::setProjectorTex(std::shared_ptr<Platform::Texture> tex) {
 void SpecialEffect::setMaterialColor(const std::string& shaderColorId, Platform::Color newColor) {
     for (const auto& ref : allMeshRenderers)
         if (Platform::MeshRenderer* r = ref.Get()) {
-            if (r->SharedMaterials().size() > 1)
+            if (r->MaterialCount() > 1)
                 Platform::Log::Warning("[SpecialEffect] WARNING setMaterialColor but mesh: " +
                                        GameObjTool::ParentFullName(r->Tf()) + " has multiple materials?");
             r->MaterialInstance().SetColor(shaderColorId, newColor);

@@ -6,32 +6,40 @@
 
 namespace Platform {
 
-const std::shared_ptr<Material>& Renderer::SharedMaterial() const {
-    static const std::shared_ptr<Material> none;
-    return _materials.empty() ? none : _materials.front();
-}
+const std::shared_ptr<Material>& Renderer::SharedMaterial() const { return _material; }
 
 void Renderer::SetSharedMaterial(std::shared_ptr<Material> material) {
-    _materials.resize(1);
-    _materials[0] = std::move(material);
+    _material = std::move(material);
+    _moreMaterials.clear();
+    _hasMaterial = true;
     _instanced = false;
 }
 
+std::vector<std::shared_ptr<Material>> Renderer::SharedMaterials() const {
+    if (!_hasMaterial) return {};
+    std::vector<std::shared_ptr<Material>> all{_material};
+    all.insert(all.end(), _moreMaterials.begin(), _moreMaterials.end());
+    return all;
+}
+
 void Renderer::SetSharedMaterials(std::vector<std::shared_ptr<Material>> materials) {
-    _materials = std::move(materials);
+    _hasMaterial = !materials.empty();
+    _material = _hasMaterial ? std::move(materials.front()) : nullptr;
+    _moreMaterials.clear();
+    if (materials.size() > 1)
+        _moreMaterials.assign(std::make_move_iterator(materials.begin() + 1), std::make_move_iterator(materials.end()));
     _instanced = false;
 }
 
 Material& Renderer::MaterialInstance() {
     if (!_instanced) {
-        if (_materials.empty()) _materials.resize(1);
-        const std::shared_ptr<Material>& shared = _materials[0];
-        auto own = shared ? std::make_shared<Material>(*shared) : std::make_shared<Material>(DefaultShader());
-        own->SetName((shared ? shared->Name() : std::string("Default")) + " (Instance)");
-        _materials[0] = std::move(own);
+        auto own = _material ? std::make_shared<Material>(*_material) : std::make_shared<Material>(DefaultShader());
+        own->SetName((_material ? _material->Name() : std::string("Default")) + " (Instance)");
+        _material = std::move(own);
+        _hasMaterial = true;
         _instanced = true;
     }
-    return *_materials[0];
+    return *_material;
 }
 
 int Renderer::SortingLayerOrder() const { return SortingLayers::Order(_sortingLayer); }

@@ -28,8 +28,9 @@ public:
     // Null when none was given; drivers then draw a plain white material of the renderer's kind.
     const std::shared_ptr<Material>& SharedMaterial() const;
     void SetSharedMaterial(std::shared_ptr<Material> material);
-    const std::vector<std::shared_ptr<Material>>& SharedMaterials() const { return _materials; }
+    std::vector<std::shared_ptr<Material>> SharedMaterials() const;
     void SetSharedMaterials(std::vector<std::shared_ptr<Material>> materials);
+    size_t MaterialCount() const { return _hasMaterial ? 1 + _moreMaterials.size() : 0; }
     // This renderer's own copy of its first material, made on the first call (from a default
     // material when it has none); later calls return the same copy until a shared material is set.
     Material& MaterialInstance();
@@ -67,7 +68,11 @@ protected:
     virtual std::string_view DefaultShader() const { return Material::kLit; }
 
 private:
-    std::vector<std::shared_ptr<Material>> _materials;
+    // The first material apart from the others: nearly every renderer has exactly one, and a
+    // level's tens of thousands of grass blades then need no list of their own.
+    std::shared_ptr<Material> _material;
+    std::vector<std::shared_ptr<Material>> _moreMaterials;
+    bool _hasMaterial = false;  // a first material was given (possibly null)
     std::string _sortingLayer{"Default"};
     int _sortingOrder = 0;
     ShadowCastingMode _shadowCasting = ShadowCastingMode::On;
