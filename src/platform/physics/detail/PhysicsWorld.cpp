@@ -23,6 +23,23 @@ Rigidbody* ActiveBodyOn(const SceneObject& o) {
     return rb && rb->IsActiveAndEnabled() ? rb : nullptr;
 }
 
+// A level's spawn registers tens of thousands of colliders made long before, whose memory has
+// gone cold: while the add at `i` is built, the reads of the ones a few places ahead are started
+// in stages (handle, then collider, then its transform), each stage once the previous one's data
+// has had time to arrive.
+void PrefetchAhead(const std::vector<Ref<Collider>>& adds, size_t i) {
+    constexpr size_t kHandle = 12, kCollider = 8, kTransform = 4;
+    if (i + kHandle < adds.size()) adds[i + kHandle].Prefetch();
+    if (i + kCollider < adds.size())
+        if (const Collider* c = adds[i + kCollider].Get()) __builtin_prefetch(c);
+    if (i + kTransform < adds.size())
+        if (const Collider* c = adds[i + kTransform].Get()) {
+            const auto* tf = reinterpret_cast<const char*>(&c->Tf());
+            __builtin_prefetch(tf);
+            __builtin_prefetch(tf + 64);
+        }
+}
+
 // A collider under a rigid body moves with it, whether or not it is the body's own shape.
 bool UnderBody(const SceneObject& o) {
     if (Rigidbody::ActiveCount() == 0) return false;
@@ -273,8 +290,9 @@ void PhysicsWorld::Sync() {
     if (!pendingAdd.empty()) {
         std::vector<Ref<Collider>> adds;
         adds.swap(pendingAdd);
-        for (auto& ref : adds) {
-            Collider* c = ref.Get();
+        for (size_t i = 0; i < adds.size(); ++i) {
+            PrefetchAhead(adds, i);
+            Collider* c = adds[i].Get();
             if (!c || c->_world != this || c->_record != kPending) continue;
             uint32_t id = NewRecord(*c);
             c->_record = static_cast<int32_t>(id);
