@@ -118,6 +118,44 @@ TEST_F(TriggerTest, RestingCollidersNeverPairNoMatterHowMany) {
     EXPECT_EQ(cut.enters["NewBlade"], 1);
 }
 
+TEST_F(TriggerTest, ABatchOfRestingTriggersPairsOnlyWithTheMoversTheyOverlap) {
+    // More resting triggers join or change in one step than there are moving colliders: the
+    // pairs are settled from the movers' side, and must be those of one trigger at a time.
+    SceneObject& cutter = Sphere("Cutter", {0, 0, 0}, 0.5f, true);
+    auto& cut = cutter.AddComponent<ContactCounter>();
+    SceneObject& far = Sphere("Far", {0, 0, 50}, 0.5f, true);
+    auto& farSeen = far.AddComponent<ContactCounter>();
+    engine.Step();
+    cutter.Tf().SetPosition({0, 0.1f, 0});
+    far.Tf().SetPosition({0, 0.1f, 50});
+    engine.Step();
+    // Blades 0.2 apart along x, 0.3 wide: those within 0.65 of the cutter's centre touch it.
+    std::vector<SceneObject*> blades;
+    for (int i = 0; i < 31; ++i)
+        blades.push_back(&Box("Blade" + std::to_string(i), {i * 0.2f - 3, 0.1f, 0}, {0.3f, 0.3f, 0.1f}, true));
+    auto& middle = blades[15]->AddComponent<ContactCounter>();
+    engine.Step();
+    auto touching = [&](float halfWidth) {
+        std::vector<std::string> names;
+        for (int i = 0; i < 31; ++i)
+            if (std::fabs(i * 0.2f - 3) < 0.5f + halfWidth) names.push_back("Blade" + std::to_string(i));
+        return names;
+    };
+    for (const std::string& name : touching(0.15f)) EXPECT_EQ(cut.enters[name], 1) << name;
+    EXPECT_EQ(cut.Total(cut.enters), 7);
+    EXPECT_EQ(middle.enters["Cutter"], 1);
+    EXPECT_EQ(farSeen.Total(farSeen.enters), 0);
+
+    // Every blade narrows in one step: the two outermost of those touching no longer reach.
+    for (SceneObject* b : blades) b->Get<BoxCollider>()->SetSize({0.1f, 0.3f, 0.1f});
+    engine.Step();
+    EXPECT_EQ(touching(0.05f).size(), 5u);
+    EXPECT_EQ(cut.exits["Blade12"], 1);
+    EXPECT_EQ(cut.exits["Blade18"], 1);
+    EXPECT_EQ(cut.Total(cut.exits), 2);
+    EXPECT_EQ(physics.GetStats().triggerPairs, 5u);
+}
+
 TEST_F(TriggerTest, ContactsReachEveryEnabledComponentOfBothObjects) {
     SceneObject& zone = Box("Zone", {0, 0, 0}, {2, 2, 2}, true);
     auto& first = zone.AddComponent<ContactCounter>();
