@@ -4,9 +4,11 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/scene/Component.h"
+#include "platform/scene/ComponentList.h"
 #include "platform/scene/Handle.h"
 #include "platform/scene/Layers.h"
 #include "platform/scene/Transform.h"
@@ -24,6 +26,8 @@ public:
     void SetName(std::string name) { _name = std::move(name); }
     const std::string& Tag() const { return Tags::Name(_tag); }
     void SetTag(std::string_view tag) { _tag = Tags::Intern(tag); }
+    // The same with a tag interned once beforehand (objects made by the ten thousand).
+    void SetTagId(uint16_t tagId) { _tag = tagId; }
     bool CompareTag(std::string_view tag) const { return Tag() == tag; }
     int Layer() const { return _layer; }
     void SetLayer(int layer);
@@ -67,8 +71,17 @@ public:
 
     template <class T>
     T* Get() const {
-        for (auto& c : _components)
-            if (auto* p = dynamic_cast<T*>(c.get())) return p;
+        // A final type has no subclasses: its exact type is the only match, and comparing types
+        // is far cheaper than a cast that fails through every other component's bases.
+        if constexpr (std::is_final_v<T>) {
+            for (auto& c : _components) {
+                Component& component = *c;
+                if (typeid(component) == typeid(T)) return static_cast<T*>(&component);
+            }
+        } else {
+            for (auto& c : _components)
+                if (auto* p = dynamic_cast<T*>(c.get())) return p;
+        }
         return nullptr;
     }
     template <class T>
@@ -117,7 +130,7 @@ public:
         return t ? &t->Object() : nullptr;
     }
 
-    const std::vector<std::unique_ptr<Component>>& Components() const { return _components; }
+    const ComponentList& Components() const { return _components; }
     int RootIndex() const;
 
 private:
@@ -132,7 +145,7 @@ private:
 
     std::string _name;
     Transform _tf;
-    std::vector<std::unique_ptr<Component>> _components;
+    ComponentList _components;
     Scene* _scene = nullptr;
     SceneObject* _prevRoot = nullptr;
     SceneObject* _nextRoot = nullptr;

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "platform/support/EngineFixture.h"
 
 namespace Platform::Testing {
@@ -142,6 +144,26 @@ TEST_F(Lifecycle, DestroyComponentKeepsTheObject) {
     engine.Step();
     EXPECT_EQ(o.Get<Journal>(), nullptr);
     EXPECT_EQ(out.back(), "j.destroyed");
+}
+
+TEST_F(Lifecycle, AnObjectWithManyComponentsKeepsTheirOrderThroughRemovals) {
+    // More components than an object keeps inside itself, some removed from the middle.
+    Lines& out = journal;
+    SceneObject& o = SceneObject::Create("Many");
+    std::vector<Journal*> added;
+    for (int i = 0; i < 7; ++i) added.push_back(&o.AddComponent<Journal>(out, "c" + std::to_string(i)));
+    Destroy(*added[1]);
+    Destroy(*added[4]);
+    engine.Step();
+    std::vector<Component*> left;
+    for (const auto& c : o.Components()) left.push_back(c.get());
+    EXPECT_EQ(left, (std::vector<Component*>{added[0], added[2], added[3], added[5], added[6]}));
+    EXPECT_EQ(o.Get<Journal>(), added[0]);
+    out.clear();
+    Destroy(o);
+    engine.Step();
+    EXPECT_EQ(std::count(out.begin(), out.end(), std::string("c6.destroyed")), 1);
+    EXPECT_EQ(std::count_if(out.begin(), out.end(), [](const std::string& l) { return l.ends_with(".destroyed"); }), 5);
 }
 
 class Thrower : public Component {
