@@ -22,28 +22,26 @@ uint64_t Mix(uint64_t k) {
 StaticTriggerGrid::StaticTriggerGrid(float cellSize)
     : _cellSize(cellSize > 0 ? cellSize : 1.0f), _inv(1.0f / _cellSize), _keys(64, kEmpty), _slots(64, -1) {}
 
-uint64_t StaticTriggerGrid::Key(int x, int y, int z) {
-    // 21 bits per axis, offset so that negative cells pack too.
-    auto u = [](int v) { return static_cast<uint64_t>(static_cast<uint32_t>(v + (1 << 20)) & 0x1fffffu); };
-    return u(x) | (u(y) << 21) | (u(z) << 42);
+uint64_t StaticTriggerGrid::Key(int x, int z) {
+    // Offset so that negative columns pack too; cells are clamped well inside ±2^21, so no key is
+    // ever the empty marker.
+    auto u = [](int v) { return static_cast<uint64_t>(static_cast<uint32_t>(v + (1 << 21))); };
+    return u(x) | (u(z) << 32);
 }
 
 int StaticTriggerGrid::CellOf(float v) const {
     return static_cast<int>(std::floor(std::clamp(v * _inv, -1048000.0f, 1048000.0f)));
 }
 
-void StaticTriggerGrid::CellRange(const Bounds& b, int lo[3], int hi[3]) const {
+void StaticTriggerGrid::CellRange(const Bounds& b, int lo[2], int hi[2]) const {
     lo[0] = CellOf(b.min.x - kPad);
-    lo[1] = CellOf(b.min.y - kPad);
-    lo[2] = CellOf(b.min.z - kPad);
+    lo[1] = CellOf(b.min.z - kPad);
     hi[0] = CellOf(b.max.x + kPad);
-    hi[1] = CellOf(b.max.y + kPad);
-    hi[2] = CellOf(b.max.z + kPad);
+    hi[1] = CellOf(b.max.z + kPad);
 }
 
-bool StaticTriggerGrid::Oversized(const int lo[3], const int hi[3]) const {
-    int64_t n = 1;
-    for (int i = 0; i < 3; ++i) n *= static_cast<int64_t>(hi[i] - lo[i] + 1);
+bool StaticTriggerGrid::Oversized(const int lo[2], const int hi[2]) const {
+    const int64_t n = static_cast<int64_t>(hi[0] - lo[0] + 1) * static_cast<int64_t>(hi[1] - lo[1] + 1);
     return n > kMaxCellsPerEntry;
 }
 
@@ -55,7 +53,27 @@ int StaticTriggerGrid::Find(uint64_t key) const {
     }
 }
 
+// Entries are added and removed in runs over the same column (a field's blades are made row by
+// row), and the key table is scattered by its hash: the last column found is kept for the next
+// change. Columns never go away. Queries, which may run on several threads, do not use it.
 int StaticTriggerGrid::FindOrAdd(uint64_t key) {
+    if (key == _lastKey) return _lastCell;
+    _lastKey = key;
+    _lastCell = FindOrAddInTable(key);
+    return _lastCell;
+}
+
+int StaticTriggerGrid::FindForChange(uint64_t key) {
+    if (key == _lastKey) return _lastCell;
+    const int cell = Find(key);
+    if (cell >= 0) {
+        _lastKey = key;
+        _lastCell = cell;
+    }
+    return cell;
+}
+
+int StaticTriggerGrid::FindOrAddInTable(uint64_t key) {
     if ((_cells.size() + 1) * 2 > _keys.size()) Grow();
     const size_t mask = _keys.size() - 1;
     for (size_t i = Mix(key) & mask;; i = (i + 1) & mask) {
@@ -88,15 +106,14 @@ void StaticTriggerGrid::Insert(uint32_t id, const Bounds& b) {
     if (_count == 0) _extent = b;
     else _extent.Encapsulate(b);
     ++_count;
-    int lo[3], hi[3];
+    int lo[2], hi[2];
     CellRange(b, lo, hi);
     if (Oversized(lo, hi)) {
         _oversized.push_back(id);
         return;
     }
     for (int x = lo[0]; x <= hi[0]; ++x)
-        for (int y = lo[1]; y <= hi[1]; ++y)
-            for (int z = lo[2]; z <= hi[2]; ++z) _cells[static_cast<size_t>(FindOrAdd(Key(x, y, z)))].push_back(id);
+        for (int z = lo[1]; z <= hi[1]; ++z) _cells[static_cast<size_t>(FindOrAdd(Key(x, z)))].push_back(id);
 }
 
 void StaticTriggerGrid::Remove(uint32_t id, const Bounds& b) {
@@ -107,17 +124,16 @@ void StaticTriggerGrid::Remove(uint32_t id, const Bounds& b) {
         v.pop_back();
     };
     --_count;
-    int lo[3], hi[3];
+    int lo[2], hi[2];
     CellRange(b, lo, hi);
     if (Oversized(lo, hi)) {
         drop(_oversized);
     } else {
         for (int x = lo[0]; x <= hi[0]; ++x)
-            for (int y = lo[1]; y <= hi[1]; ++y)
-                for (int z = lo[2]; z <= hi[2]; ++z) {
-                    int c = Find(Key(x, y, z));
-                    if (c >= 0) drop(_cells[static_cast<size_t>(c)]);
-                }
+            for (int z = lo[1]; z <= hi[1]; ++z) {
+                int c = FindForChange(Key(x, z));
+                if (c >= 0) drop(_cells[static_cast<size_t>(c)]);
+            }
     }
     if (_count == 0) _extent = Bounds{{1e30f, 1e30f, 1e30f}, {-1e30f, -1e30f, -1e30f}};
 }

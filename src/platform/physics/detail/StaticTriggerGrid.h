@@ -1,8 +1,11 @@
 #pragma once
-// Index of the static triggers: a uniform hash grid of cubic cells. An entry is listed in every
-// cell its bounds touch; entries spanning too many cells go to a short list every query checks.
-// Adding or moving an entry touches only its own cells, and nothing here runs per step: the moving
-// colliders ask the grid for what lies around them.
+// Index of the static triggers: a uniform hash grid of square columns over the ground plane
+// (x, z), each holding whatever stands in it at any height. An entry is listed in every column its
+// bounds touch; entries spanning too many columns go to a short list every query checks. Adding or
+// moving an entry touches only its own columns, and nothing here runs per step: the moving
+// colliders ask the grid for what lies around them. Columns rather than cubes: triggers stand on
+// the ground, one layer deep, and a blade resting on a cell border in height would be listed twice
+// as often in cubes.
 #include <cstdint>
 #include <vector>
 
@@ -29,15 +32,14 @@ public:
         if (_count == 0) return;
         for (uint32_t id : _oversized) visit(id);
         if (!bounds.Intersects(_extent)) return;
-        int lo[3], hi[3];
+        int lo[2], hi[2];
         CellRange(bounds, lo, hi);
         for (int x = lo[0]; x <= hi[0]; ++x)
-            for (int y = lo[1]; y <= hi[1]; ++y)
-                for (int z = lo[2]; z <= hi[2]; ++z) {
-                    int c = Find(Key(x, y, z));
-                    if (c < 0) continue;
-                    for (uint32_t id : _cells[static_cast<size_t>(c)]) visit(id);
-                }
+            for (int z = lo[1]; z <= hi[1]; ++z) {
+                int c = Find(Key(x, z));
+                if (c < 0) continue;
+                for (uint32_t id : _cells[static_cast<size_t>(c)]) visit(id);
+            }
     }
 
     // Walks the cells along the ray in order. `visit(id)` returns the distance of the best hit so
@@ -46,12 +48,15 @@ public:
     void Ray(Vec3 origin, Vec3 direction, float maxDistance, F&& visit) const;
 
 private:
-    static uint64_t Key(int x, int y, int z);
+    static uint64_t Key(int x, int z);
     int Find(uint64_t key) const;
     int FindOrAdd(uint64_t key);
+    int FindOrAddInTable(uint64_t key);
+    int FindForChange(uint64_t key);
     void Grow();
-    void CellRange(const Bounds& b, int lo[3], int hi[3]) const;
-    bool Oversized(const int lo[3], const int hi[3]) const;
+    // The columns (x, z) the bounds touch.
+    void CellRange(const Bounds& b, int lo[2], int hi[2]) const;
+    bool Oversized(const int lo[2], const int hi[2]) const;
     int CellOf(float v) const;
 
     float _cellSize;
@@ -62,6 +67,8 @@ private:
     std::vector<uint64_t> _keys;
     std::vector<int32_t> _slots;
     std::vector<std::vector<uint32_t>> _cells;
+    uint64_t _lastKey = ~0ull;  // the empty marker: no column found yet
+    int _lastCell = -1;
     std::vector<uint32_t> _oversized;
 };
 

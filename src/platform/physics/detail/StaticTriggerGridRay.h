@@ -1,5 +1,5 @@
 #pragma once
-// The ray walk of the static-trigger grid (a 3D digital differential analyser).
+// The ray walk of the static-trigger grid (a digital differential analyser over its columns).
 #include <cmath>
 
 namespace Platform::PhysicsDetail {
@@ -24,19 +24,21 @@ void StaticTriggerGrid::Ray(Vec3 o, Vec3 d, float maxDistance, F&& visit) const 
         t1 = std::min(t1, tb);
         if (t0 > t1) return;
     }
-    int cell[3], step[3];
-    float tMax[3], tDelta[3];
-    for (int i = 0; i < 3; ++i) {
-        float p = ov[i] + dv[i] * t0;
+    // The walk goes through the columns under the ray's path over the ground (x, z).
+    const float o2[2] = {ov[0], ov[2]}, d2[2] = {dv[0], dv[2]};
+    int cell[2], step[2];
+    float tMax[2], tDelta[2];
+    for (int i = 0; i < 2; ++i) {
+        float p = o2[i] + d2[i] * t0;
         cell[i] = CellOf(p);
-        if (dv[i] > 1e-12f) {
+        if (d2[i] > 1e-12f) {
             step[i] = 1;
-            tMax[i] = t0 + ((static_cast<float>(cell[i]) + 1) * _cellSize - p) / dv[i];
-            tDelta[i] = _cellSize / dv[i];
-        } else if (dv[i] < -1e-12f) {
+            tMax[i] = t0 + ((static_cast<float>(cell[i]) + 1) * _cellSize - p) / d2[i];
+            tDelta[i] = _cellSize / d2[i];
+        } else if (d2[i] < -1e-12f) {
             step[i] = -1;
-            tMax[i] = t0 + (static_cast<float>(cell[i]) * _cellSize - p) / dv[i];
-            tDelta[i] = -_cellSize / dv[i];
+            tMax[i] = t0 + (static_cast<float>(cell[i]) * _cellSize - p) / d2[i];
+            tDelta[i] = -_cellSize / d2[i];
         } else {
             step[i] = 0;
             tMax[i] = 1e30f;
@@ -44,13 +46,13 @@ void StaticTriggerGrid::Ray(Vec3 o, Vec3 d, float maxDistance, F&& visit) const 
         }
     }
     float tEnter = t0;
-    // An entry is listed in every cell its bounds touch, so the cells the ray crosses hold every
-    // entry it can meet.
+    // An entry is listed in every column its bounds touch, so the columns the ray crosses hold
+    // every entry it can meet; a ray straight down stays in one column.
     while (tEnter <= std::min(best, t1)) {
-        int c = Find(Key(cell[0], cell[1], cell[2]));
+        int c = Find(Key(cell[0], cell[1]));
         if (c >= 0)
             for (uint32_t id : _cells[static_cast<size_t>(c)]) best = std::min(best, visit(id));
-        int axis = tMax[0] < tMax[1] ? (tMax[0] < tMax[2] ? 0 : 2) : (tMax[1] < tMax[2] ? 1 : 2);
+        const int axis = tMax[0] < tMax[1] ? 0 : 1;
         tEnter = tMax[axis];
         cell[axis] += step[axis];
         tMax[axis] += tDelta[axis];
