@@ -117,8 +117,9 @@ Template GameTemplates::Mover(bool isMain, const MoverLook& look) {
 Template GameTemplates::Blade(bool alternative) {
     const BladeLook look = MakeBladeLook(alternative);
     const std::shared_ptr<const Template> fx = CutFx();
-    return Template(alternative ? kBladeAlt : kBlade, [look, fx](SceneObject& root) {
-        root.SetTag(CustomGame::CutManager::kTagGrass);
+    const uint16_t grassTag = Tags::Intern(CustomGame::CutManager::kTagGrass);
+    return Template(alternative ? kBladeAlt : kBlade, [look, fx, grassTag](SceneObject& root) {
+        root.SetTagId(grassTag);
         auto& trigger = root.AddComponent<SphereCollider>(kBladeTriggerRadius);
         trigger.SetCenter({0, kBladeTriggerRadius, 0});
         trigger.SetTrigger(true);

@@ -12,7 +12,7 @@ namespace CustomGame {
 
 class GrassLevelManager;
 
-class Grass : public Platform::Component {
+class Grass final : public Platform::Component {
 public:
     static constexpr float kPodsPerBlade = 0.25f;
     static constexpr float kFxLifetime = 4;
