@@ -107,11 +107,10 @@ void PhysicsWorld::UpdatePairs() {
     // A resting collider pairs only with moving ones, and a moving one's evaluation settles all
     // its pairs. When more resting colliders were touched than there are moving ones (a level's
     // spawn adds tens of thousands of blades beside a handful of movers), the moving ones ask the
-    // grid for what they overlap, instead of each resting collider trying every moving one.
-    size_t resting = 0;
-    for (uint32_t id : q)
-        if (const Record& r = records[id]; r.collider && r.touched && !r.moving) ++resting;
-    const bool fromMoving = resting > moving.size();
+    // grid for what they overlap, instead of each resting collider trying every moving one. Both
+    // ways find the same pairs: the count only picks the cheaper.
+    const bool fromMoving = touchedResting > moving.size();
+    touchedResting = 0;
     for (uint32_t id : q) {
         Record& r = records[id];
         if (!r.collider || !r.touched) continue;

@@ -239,6 +239,7 @@ void PhysicsWorld::Touch(uint32_t id) {
     if (r.touched) return;
     r.touched = true;
     touchedQueue.push_back(id);
+    if (!r.moving) ++touchedResting;
 }
 
 void PhysicsWorld::UpdatePose(uint32_t id) {

@@ -142,6 +142,7 @@ struct PhysicsWorld {
     size_t liveRecords = 0;
     std::vector<Ref<Collider>> pendingAdd;
     std::vector<uint32_t> poseQueue, rebuildQueue, touchedQueue;
+    size_t touchedResting = 0;  // of the touched, those resting when touched
     std::vector<uint32_t> moving;
     std::vector<Pair> pairs;
     std::unordered_map<uint64_t, uint32_t> pairIndex;
