@@ -27,10 +27,10 @@ void DescribeOptions(Cli::OptionTable& t, AppOptions& o) {
               "begin on level N with a fresh save that is kept in memory\n"
               "(development builds only)");
     t.Value("--show", "MENU",
-            "open a menu once the game has loaded: stats (development builds\n"
-            "only)",
+            "open a menu once the game has loaded: stats, or logs (the\n"
+            "admin screen's logs tab) (development builds only)",
             [&o](const std::string& v) -> std::string {
-                if (v != "stats") return Cli::Quoted(v) + " is not a menu (stats)";
+                if (v != "stats" && v != "logs") return Cli::Quoted(v) + " is not a menu (stats, logs)";
                 o.show = v;
                 return {};
             });

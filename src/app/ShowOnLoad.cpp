@@ -1,5 +1,6 @@
 #include "app/ShowOnLoad.h"
 
+#include "devtools/admin/AdminScreenManager.h"
 #include "frame/CoreGameManager.h"
 #include "platform/log/Log.h"
 #include "platform/scene/Engine.h"
@@ -14,6 +15,16 @@ void ShowOnLoad::Update(Platform::Engine& engine) {
     if (!core || !core->HasGameLoaded()) return;
     _shown = true;
     Core::CoreUIManager* screens = core->UIManager.Get();
+    if (_menu == "logs") {
+        auto* admin = screens ? dynamic_cast<Admin::AdminScreenManager*>(screens->AdminPanel.Get()) : nullptr;
+        if (!admin) {
+            Platform::Log::Error("--show logs: the screens have no admin screen");
+            return;
+        }
+        admin->ShowAdminWindow();
+        admin->ShowLogTab();
+        return;
+    }
     Core::MenuStats* menu = screens ? screens->menuStats.Get() : nullptr;
     if (!menu) {
         Platform::Log::Error("--show " + _menu + ": the screens have no such menu");

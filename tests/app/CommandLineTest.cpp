@@ -91,6 +91,7 @@ TEST(CommandLine, SetsWhatEachOptionNames) {
          }},
         {{"--frames=12"}, [](AppOptions& o) { o.frames = 12; }},
         {{"--show", "stats"}, [](AppOptions& o) { o.show = "stats"; }},
+        {{"--show", "logs"}, [](AppOptions& o) { o.show = "logs"; }},
         // A value is the next argument, whatever it looks like.
         {{"--data-dir", "-odd"}, [](AppOptions& o) { o.dataDir = "-odd"; }},
         {{"--event-endpoint", "http://127.0.0.1:9/ev"}, [](AppOptions& o) { o.eventEndpoint = "http://127.0.0.1:9/ev"; }},
@@ -125,7 +126,7 @@ TEST(CommandLine, NamesWhatIsWrongInOneLine) {
         {{"--start-level", "0"}, "--start-level: \"0\" is not a level number (1 to 1000000)"},
         {{"--start-level", "3", "--release"}, "--start-level is for development builds, not with --release"},
         {{"--release", "--start-level", "3"}, "--start-level is for development builds, not with --release"},
-        {{"--show", "shop"}, "--show: \"shop\" is not a menu (stats)"},
+        {{"--show", "shop"}, "--show: \"shop\" is not a menu (stats, logs)"},
         {{"--show", "stats", "--release"}, "--show is for development builds, not with --release"},
         {{"--screenshot-frame", "-1"}, "--screenshot-frame: \"-1\" is not a frame number (0 to 1000000000)"},
         {{"--seed", "-1"}, "--seed: \"-1\" is not an unsigned integer"},

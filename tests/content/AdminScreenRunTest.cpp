@@ -37,6 +37,7 @@
 #include "platform/ui/TextField.h"
 #include "platform/ui/UiEventSystem.h"
 #include "platform/ui/UiGroup.h"
+#include "platform/ui/UiRect.h"
 #include "progression/TutorialManager.h"
 #include "ui/ButtonPress.h"
 #include "ui/CanvasManager.h"
@@ -423,8 +424,17 @@ TEST_F(AdminScreenRunTest, TheInformationLinesAndTheLogsTab) {
     EXPECT_EQ(admin._infoButton->GetColor(), admin._unselectedTabColor);
     Platform::Log::Warning("the mower ran out of fuel");
     engine.Step();
-    const std::string& shown = admin._logView->_text->GetText();
-    EXPECT_TRUE(shown.ends_with("[W] the mower ran out of fuel")) << shown;
+    const Platform::Text& text = *admin._logView->_text;
+    EXPECT_TRUE(text.GetText().ends_with("[W] the mower ran out of fuel")) << text.GetText();
+
+    // A line longer than the console goes on below instead of leaving at its edge.
+    const int linesBefore = text.LineCount();
+    std::string longLine = "a long line:";
+    while (longLine.size() < 400) longLine += " and on";
+    Platform::Log::Info(longLine);
+    engine.Step();
+    EXPECT_GE(text.LineCount(), linesBefore + 3);
+    EXPECT_LE(text.RenderedWidth(), text.Object().Get<Platform::UiRect>()->Size().x);
 }
 
 TEST_F(AdminScreenRunTest, TheFloatingButtonCountsTheLogLinesSinceItLastShowed) {

@@ -101,12 +101,13 @@ void BuildLogTab(SceneObject& page, AdminScreenManager& admin) {
     area.Get<UiRect>()->SetOffsetMin({20, 20});
     area.Get<UiRect>()->SetOffsetMax({-20, -20});
     Box(area, Color{0, 0, 0, 0.5f}, true);
-    area.AddComponent<RectMask>();  // long lines end at the console's edge
+    area.AddComponent<RectMask>();  // the oldest lines leave at the top
     SceneObject& lines = Stretched(area, "Lines");
     lines.Get<UiRect>()->SetOffsetMin({12, 8});
     lines.Get<UiRect>()->SetOffsetMax({-12, -8});
     Text& text = Label(lines, "", 22, Color::White(), UiAlignment::LowerLeft);
     text.SetRichTextEnabled(false);  // log lines are shown as they were written
+    text.SetWrap(true);              // a long line goes on below, the newest stays at the bottom
     auto& view = area.AddComponent<LogConsoleView>();
     view._text = &text;
     admin._logView = &view;
