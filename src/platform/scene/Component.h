@@ -66,21 +66,14 @@ private:
     friend class SceneObject;
     friend class RoutineScheduler;
 
-    enum : uint8_t { kFrame = 1, kFixed = 2, kLate = 4, kFirstFrame = 8 };
+    enum : uint8_t { kFrame = 1, kFixed = 2, kLate = 4 };
 
     // The per-frame callbacks T overrides, known when it is added: the others are never visited.
     // A callback T redeclares out of reach of this check counts as overridden; the first call
-    // of a base version still takes the component off its list. A component that overrides
-    // none of them, nor OnFirstFrame, never waits for its first frame: a level's tens of
-    // thousands of grass blades cost that frame nothing.
+    // of a base version still takes the component off its list.
     template <class T>
     static constexpr uint8_t WantedCallbacks() {
         uint8_t wants = 0;
-        if constexpr (requires { &T::OnFirstFrame; }) {
-            if constexpr (!std::is_same_v<decltype(&T::OnFirstFrame), void (Component::*)()>) wants |= kFirstFrame;
-        } else {
-            wants |= kFirstFrame;
-        }
         if constexpr (requires { &T::OnFrame; }) {
             if constexpr (!std::is_same_v<decltype(&T::OnFrame), void (Component::*)()>) wants |= kFrame;
         } else {
@@ -102,7 +95,7 @@ private:
     SceneObject* _object = nullptr;
     int32_t _slots[3] = {-1, -1, -1};  // positions in the engine's frame, fixed-step and late lists
     uint32_t _routineCount = 0;
-    uint8_t _wants = kFrame | kFixed | kLate | kFirstFrame;
+    uint8_t _wants = kFrame | kFixed | kLate;
     bool _enabled = true;
     bool _created = false;
     bool _active = false;

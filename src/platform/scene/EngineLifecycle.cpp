@@ -84,11 +84,7 @@ void Engine::UpdateActivation(Component& c) {
     c._active = want;
     if (want) {
         Register(c);
-        // With nothing to call on its first frame nor after it, a component starts at once.
-        if (!c._started) {
-            if (c._wants) _pendingStart.emplace_back(&c);
-            else c._started = true;
-        }
+        if (!c._started) _pendingStart.emplace_back(&c);
         Invoke(c, &Component::OnActivate, "OnActivate");
     } else {
         Unregister(c);
