@@ -104,8 +104,18 @@ void Engine::RunFirstFrames() {
     if (_pendingStart.empty()) return;
     std::vector<Ref<Component>> batch;
     batch.swap(_pendingStart);
-    for (auto& ref : batch) {
-        Component* c = ref.Get();
+    // After a level's spawn the batch holds over a hundred thousand components made long enough
+    // ago to be out of the caches: the handle a few places ahead is read first, then its component.
+    // Its flags may sit on the line after the one it starts on.
+    constexpr size_t kHandleAhead = 24, kComponentAhead = 12;
+    for (size_t i = 0; i < batch.size(); ++i) {
+        if (i + kHandleAhead < batch.size()) batch[i + kHandleAhead].Prefetch();
+        if (i + kComponentAhead < batch.size())
+            if (const Component* ahead = batch[i + kComponentAhead].Get()) {
+                __builtin_prefetch(ahead);
+                __builtin_prefetch(reinterpret_cast<const char*>(ahead) + sizeof(Component) - 1);
+            }
+        Component* c = batch[i].Get();
         if (!c || !c->_active || c->_started) continue;
         c->_started = true;
         Invoke(*c, &Component::OnFirstFrame, "OnFirstFrame");
