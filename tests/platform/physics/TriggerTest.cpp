@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/physics/PhysicsFixture.h"
+#include "platform/physics/Rigidbody.h"
 
 namespace Platform::Testing {
 namespace {
@@ -154,6 +155,23 @@ TEST_F(TriggerTest, ABatchOfRestingTriggersPairsOnlyWithTheMoversTheyOverlap) {
     EXPECT_EQ(cut.exits["Blade18"], 1);
     EXPECT_EQ(cut.Total(cut.exits), 2);
     EXPECT_EQ(physics.GetStats().triggerPairs, 5u);
+}
+
+TEST_F(TriggerTest, AColliderWhoseBodyGoesLeavesTheRestingTriggerItOverlapsAmongABatch) {
+    // The ball moves with its body, so it pairs with the resting zone; without the body it rests
+    // too, and two resting colliders never pair, even in a step that touches many others.
+    SceneObject& zone = Box("Zone", {0, 0, 0}, {2, 2, 2}, true);
+    auto& zoneSeen = zone.AddComponent<ContactCounter>();
+    SceneObject& ball = Sphere("Ball", {0, 0, 0}, 0.5f, true);
+    auto& body = ball.AddComponent<Rigidbody>();
+    body.SetKinematic(true);
+    engine.Step();
+    ASSERT_EQ(zoneSeen.enters["Ball"], 1);
+    Destroy(body);
+    for (int i = 0; i < 10; ++i) Box("Far" + std::to_string(i), {20.0f + i, 0, 0}, {0.5f, 0.5f, 0.5f}, true);
+    engine.RunFrames(2);
+    EXPECT_EQ(zoneSeen.exits["Ball"], 1);
+    EXPECT_EQ(physics.GetStats().triggerPairs, 0u);
 }
 
 TEST_F(TriggerTest, ContactsReachEveryEnabledComponentOfBothObjects) {

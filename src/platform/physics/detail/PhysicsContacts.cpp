@@ -108,14 +108,16 @@ void PhysicsWorld::UpdatePairs() {
     // its pairs. When more resting colliders were touched than there are moving ones (a level's
     // spawn adds tens of thousands of blades beside a handful of movers), the moving ones ask the
     // grid for what they overlap, instead of each resting collider trying every moving one. Both
-    // ways find the same pairs: the count only picks the cheaper.
+    // ways find the same pairs: the count only picks the cheaper. A touched collider that already
+    // has partners is still settled itself: it may have stopped moving (its body went), and a pair
+    // of two resting colliders is one no moving collider would look at.
     const bool fromMoving = touchedResting > moving.size();
     touchedResting = 0;
     for (uint32_t id : q) {
         Record& r = records[id];
         if (!r.collider || !r.touched) continue;
         r.touched = false;
-        if (!fromMoving) Evaluate(id);
+        if (!fromMoving || (!r.moving && partners.count(id))) Evaluate(id);
     }
     if (fromMoving)
         for (uint32_t m : moving) Evaluate(m);
