@@ -10,7 +10,7 @@
 #include <string>
 
 #include "content/Scenes.h"
-#include "content/support/OfflineScenes.h"
+#include "content/support/OfflineSceneRun.h"
 #include "data/InfoGamestat.h"
 #include "devtools/DebugReadouts.h"
 #include "devtools/admin/AdminPopup.h"
@@ -78,19 +78,13 @@ Platform::Button* ButtonOf(const Platform::SceneObject& root, const std::string&
     return nullptr;
 }
 
-class AdminScreenRunTest : public Testing::OfflineScenes, public ::testing::Test {
+class AdminScreenRunTest : public Testing::OfflineSceneRun, public ::testing::Test {
 protected:
     explicit AdminScreenRunTest(bool release = false) {
-        engine.SetInputSource(&taps);
         LaunchSettings settings;
         settings.release = release;
         RegisterScenes(engine, settings);
         engine.LoadScene(0);
-    }
-    ~AdminScreenRunTest() override { Platform::Time::SetScale(1); }
-    template <class Done>
-    bool StepUntil(Done done, int maxFrames) {
-        return Testing::StepUntil(engine, done, maxFrames);
     }
     // Loaded, on the start screen.
     AdminScreenManager& Loaded() {
@@ -133,14 +127,6 @@ protected:
         Platform::SceneObject* o = Descendant(*admin._ScrollViewContent, caption);
         return o ? o->Get<Admin::OverrideRow>() : nullptr;
     }
-
-    Platform::ScopedLogCapture log;
-    Platform::Engine engine;
-    std::unique_ptr<Platform::PhysicsServer> physics = Platform::Physics::Install(engine);
-    Platform::NavigationServer navigation{engine};
-    Platform::CullingServer culling{engine};
-    Platform::UiEventSystem uiEvents{engine};
-    Platform::ScriptedInput taps;
 };
 
 // The four taps of the shortcut, each within the allowed tolerance of its corner point.

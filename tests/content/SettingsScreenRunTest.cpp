@@ -7,7 +7,7 @@
 
 #include "app/Bot.h"
 #include "content/Scenes.h"
-#include "content/support/OfflineScenes.h"
+#include "content/support/OfflineSceneRun.h"
 #include "frame/CoreGameManager.h"
 #include "platform/input/ScriptedInput.h"
 #include "platform/log/Log.h"
@@ -36,27 +36,14 @@ CoreGameManager* Core() { return CoreGameManager::Instance(); }
 bool Running() { return Core() && Core()->IsGameRunning(); }
 int Frame() { return static_cast<int>(Platform::Time::frameCount()); }
 
-class SettingsScreenRunTest : public Testing::OfflineScenes, public ::testing::Test {
+class SettingsScreenRunTest : public Testing::OfflineSceneRun, public ::testing::Test {
 protected:
     SettingsScreenRunTest() {
         engine.SetInputSource(&bot);
         RegisterScenes(engine, {});
         engine.LoadScene(0);
     }
-    // Steps until `done`; false after `maxFrames`.
-    template <class Done>
-    bool StepUntil(Done done, int maxFrames) {
-        return Testing::StepUntil(engine, done, maxFrames);
-    }
 
-    Platform::ScopedLogCapture log;
-    Platform::Engine engine;
-    // The servers the game runs on, as the application installs them.
-    std::unique_ptr<Platform::PhysicsServer> physics = Platform::Physics::Install(engine);
-    Platform::NavigationServer navigation{engine};
-    Platform::CullingServer culling{engine};
-    Platform::UiEventSystem uiEvents{engine};
-    Platform::ScriptedInput taps;
     LawnCrew::Bot bot{&taps};
 };
 

@@ -23,13 +23,7 @@ constexpr Platform::Color kScene{0.35f, 0.7f, 0.3f, 1};  // a lawn-green backgro
 
 class TutorialPopupLookTest : public TutorialFixture {
 protected:
-    void SetUp() override {
-        std::string error;
-        bool driverFailed = false;
-        if (picture.Open(kWidth, kHeight, error, driverFailed)) return;
-        ASSERT_FALSE(driverFailed) << error;
-        GTEST_SKIP() << "no GL 3.3 context: " << error;
-    }
+    void SetUp() override { picture.OpenOrSkip(kWidth, kHeight); }
     void Render() { picture.Render(engine); }
     // At a share of the picture's width and height, from its bottom-left corner.
     Platform::Color At(float x, float y) { return picture.At(static_cast<int>(x * kWidth), static_cast<int>(y * kHeight)); }

@@ -24,13 +24,7 @@ constexpr Platform::Color kScene{0.35f, 0.7f, 0.3f, 1};
 
 class QuestPopUpLookTest : public QuestGameFixture {
 protected:
-    void SetUp() override {
-        std::string error;
-        bool driverFailed = false;
-        if (picture.Open(kWidth, kHeight, error, driverFailed)) return;
-        ASSERT_FALSE(driverFailed) << error;
-        GTEST_SKIP() << "no GL 3.3 context: " << error;
-    }
+    void SetUp() override { picture.OpenOrSkip(kWidth, kHeight); }
 
     void Render(const char* suffix) {
         picture.Render(engine);

@@ -1,6 +1,8 @@
 #pragma once
 // A test's offscreen picture: a GL context of its own size with the driver on it, drawn from an
 // engine and read back. Set as the screen's size while it lives.
+#include <gtest/gtest.h>
+
 #include <memory>
 #include <string>
 
@@ -28,6 +30,15 @@ public:
         _height = height;
         Platform::Application::Current().setScreenSize(width, height);
         return true;
+    }
+    // For a fixture's SetUp: opens, or skips the test where no context can be had here; a
+    // context without a driver fails it.
+    void OpenOrSkip(int width, int height) {
+        std::string error;
+        bool driverFailed = false;
+        if (Open(width, height, error, driverFailed)) return;
+        ASSERT_FALSE(driverFailed) << error;
+        GTEST_SKIP() << "no GL 3.3 context: " << error;
     }
     ~OffscreenPicture() {
         if (_gl) Platform::Application::Current().ResetToDefaults();
