@@ -105,9 +105,10 @@ void Engine::RunFirstFrames() {
     std::vector<Ref<Component>> batch;
     batch.swap(_pendingStart);
     // After a level's spawn the batch holds over a hundred thousand components made long enough
-    // ago to be out of the caches: the handle a few places ahead is read first, then its component.
-    // Its flags may sit on the line after the one it starts on.
-    constexpr size_t kHandleAhead = 24, kComponentAhead = 12;
+    // ago to be out of the caches, and each takes only a few nanoseconds once there: the handle
+    // far ahead is read first, then, nearer, its component (whose flags may sit on the line after
+    // the one it starts on).
+    constexpr size_t kHandleAhead = 64, kComponentAhead = 32;
     for (size_t i = 0; i < batch.size(); ++i) {
         if (i + kHandleAhead < batch.size()) batch[i + kHandleAhead].Prefetch();
         if (i + kComponentAhead < batch.size())
